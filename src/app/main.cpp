@@ -1,0 +1,8 @@
+// Entry point: the application object is the whole program.
+#include "spiel.h"
+
+int main(int, char**)
+{
+    new spiel;
+    return 0;
+}

@@ -1,0 +1,60 @@
+// The application: start-up, the event loop, the screen states and the changes between screens.
+#pragma once
+#include "SDL.h"
+#include "SDL_mixer.h"
+#include "config.h"
+
+class screenW;
+class block;
+class menue;
+class highscore;
+
+enum spielZustand { imSpiel = 1, imMenue = 2, inRangliste = 3, inAnleitung = 4 };
+
+class spiel {
+public:
+    // Runs the whole program; returns only when waiting for an event fails.
+    spiel();
+    ~spiel();
+    spiel(const spiel&) = delete;
+    spiel& operator=(const spiel&) = delete;
+
+    void spielAnlegen();
+    bool leisteKlick(int x, int y);
+    void abblenden();
+    void aufblenden(SDL_Surface* bild);
+
+    config cfg;                          /* the settings record */
+    SDL_Surface* screen = nullptr;       /* the window, owned by SDL */
+    SDL_Surface* hintergrund = nullptr;  /* the game screen's picture, owned */
+    SDL_Rect rect = {0, 0, 0, 0};        /* full-screen blits and updates */
+    Mix_Music* track = nullptr;          /* the loaded tune, owned */
+    screenW* spielfeld = nullptr;        /* play field of the current game */
+    block* spielblock = nullptr;         /* score sheet of the current game */
+    menue* hauptmenue = nullptr;         /* the main menu */
+    highscore* rangliste = nullptr;      /* the high-score screen, only in state 3 */
+    int zustand = 0;                     /* imSpiel, imMenue, inRangliste or inAnleitung */
+
+private:
+    void starten();
+    void schleife();
+    void taste(const SDL_Event& ereignis);
+    void bewegung(const SDL_Event& ereignis);
+    void knopfGedrueckt(const SDL_Event& ereignis);
+    void menueBefehl(int befehl);
+    void zeigeBild(const char* pfad, SDL_Surface*& bild);
+    void tuneWechseln(const char* pfad, bool abspielen);
+    void spielLoeschen();
+    void vollbildZeigen(SDL_Surface* bild, const SDL_Rect* quelle);
+
+    // Changes of screen.
+    void neuesSpielImSpiel();
+    void zumMenue();
+    void spielEnde();
+    void neuesSpielAusMenue();
+    void rangListeAusMenue();
+    void anleitungAusMenue();
+    void beendenAusMenue();
+    void neuesSpielAusRangliste();
+    void menueAusRangliste();
+};

@@ -1,0 +1,32 @@
+// The dice table: tray, five dice and the cup, dragging, rolling and the rolls-left digit.
+#pragma once
+#include "SDL.h"
+#include "SDL_mixer.h"
+#include "config.h"
+#include "wuerfel.h"
+
+class screenW final {
+public:
+    explicit screenW(SDL_Surface* screen);
+    ~screenW();
+    screenW(const screenW&) = delete;
+    screenW& operator=(const screenW&) = delete;
+
+    virtual void setWuerfe(const int& n);
+    virtual int& getWuerfe();
+
+    // Pointer motion; gedrueckt tells whether the left button is held.
+    void ziehen(int mx, int my, SDL_Surface* screen, bool gedrueckt);
+    // Left press: rolls the dice of the throwing part when the cup is hit and a roll is left.
+    void wuerfeln(int mx, int my, SDL_Surface* screen, const config& einstellungen);
+    void neuerZug(SDL_Surface* screen);
+
+    wuerfel* wuerfelArray = nullptr;  /* [1..5] the dice, [6] the cup, [0] unused; owned */
+    SDL_Surface* ablage = nullptr;    /* the tray picture, owned */
+    SDL_Rect rect = {0, 0, 0, 0};     /* work rectangle of every blit and update */
+    Mix_Chunk* wurfSound = nullptr;   /* the rolling sound, owned */
+    int32_t wuerfe = 0;               /* rolls left in this turn, 3..0 */
+    bool greifbar = false;            /* the next held motion may pick up a die */
+    int32_t auswahl = 99;             /* die being dragged, 1..5; 99 = none */
+    SDL_Surface* ziffern = nullptr;   /* the digit strip, owned */
+};

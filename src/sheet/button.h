@@ -1,0 +1,33 @@
+// The label of one category row on the score sheet, with its pick animation.
+#pragma once
+#include "SDL.h"
+#include "elemente.h"
+
+class button final : private elemente {
+public:
+    button();
+    ~button();
+    button(const button&) = delete;
+    button& operator=(const button&) = delete;
+
+    virtual void laden(const int& nummer);
+    virtual int& getNummer();
+    virtual void setFrei(const bool& wert);
+    virtual bool& getFrei();
+
+    void setPosition(int x, int y);
+    void zeichne(SDL_Surface* ziel);
+    // Six frames of 100 ms; the last stays as the mark of a used category.
+    void animieren(SDL_Surface* ziel);
+
+    using elemente::getX;
+    using elemente::getY;
+    using elemente::getHoehe;
+    using elemente::getBreite;
+
+    SDL_Surface* bild = nullptr;    /* the category label, owned */
+    SDL_Surface* aniBild = nullptr; /* the animation strip, owned */
+    SDL_Rect zielRect = {0, 0, 0, 0}; /* where the button was drawn last */
+    int32_t nummer = 0;             /* picture number last passed to laden */
+    bool frei = false;              /* the category has not been used yet */
+};

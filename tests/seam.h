@@ -1,0 +1,42 @@
+// Scripted SDL input and a record of what the game asked of SDL, for the tests.
+#pragma once
+#include "SDL.h"
+#include "SDL_mixer.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace seam {
+
+// Forget every scripted event, the log and the pointer and key state.
+void reset();
+
+// Events are returned by SDL_WaitEvent in the order they were added; when none is left it returns 0.
+void motion(int x, int y, bool leftHeld);
+void press(int x, int y, int button = SDL_BUTTON_LEFT);
+void release(int x, int y, int button = SDL_BUTTON_LEFT);
+void key(SDLKey sym, SDLMod mod = KMOD_NONE);
+void quit();
+void push(const SDL_Event& event);
+int pending();
+
+// The pointer as the game will read it; motion events move it too.
+void setPointer(int x, int y);
+
+// Everything the game asked of the wrapped functions, one line each, e.g. "SDL_Delay 10",
+// "IMG_Load images/w1.png", "SDL_UpdateRects 318 109 308 350", "Mix_PlayChannelTimed".
+const std::vector<std::string>& log();
+void clearLog();
+std::vector<std::string> logWith(const std::string& prefix);
+// Sum of the recorded pauses in milliseconds.
+unsigned totalDelay();
+std::vector<unsigned> delays();
+
+// Paths for which IMG_Load, SDL_RWFromFile or Mix_LoadMUS fail, counting each failure.
+void failLoads(const std::string& path, int times = 1000000);
+
+// When set, pauses really sleep (for tests that need time to pass).
+void realDelays(bool on);
+
+} // namespace seam

@@ -1,0 +1,201 @@
+// Start-up of the application and the ways the event loop ends.
+#include "config.h"
+#include "seam.h"
+#include "spiel.h"
+#include "support.h"
+#include "SDL_image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<unsigned char> defaultImage()
+{
+    config c;
+    testing::internal::CaptureStdout();
+    c.zuruecksetzen();
+    testing::internal::GetCapturedStdout();
+    std::vector<unsigned char> bytes(config::dateiGroesse);
+    c.inBytes(bytes.data());
+    return bytes;
+}
+
+// Runs the program until the scripted events are used up.
+spiel* runGame()
+{
+    return new spiel;
+}
+
+} // namespace
+
+TEST(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
+{
+    WorkDir dir;
+    seam::reset();
+    setenv("HOME", "/home/player", 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    spiel* s = runGame();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(out.rfind("/home/player\nreset\n", 0), 0u) << out;
+    EXPECT_EQ(err, "config file 'wuxal.conf' not found... using defaults\n");
+    EXPECT_EQ(readFile("wuxal.conf"), defaultImage());
+    EXPECT_EQ(s->zustand, 1);
+    ASSERT_NE(s->screen, nullptr);
+    EXPECT_EQ(s->screen->w, 640);
+    EXPECT_EQ(s->screen->h, 480);
+    EXPECT_EQ(s->screen->format->BitsPerPixel, 16);
+    EXPECT_EQ(seam::logWith("Mix_LoadMUS").at(0), "Mix_LoadMUS sounds/track1.xm");
+    EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 1u);
+    delete s;
+}
+
+TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
+{
+    WorkDir dir;
+    seam::reset();
+    std::vector<unsigned char> bytes = defaultImage();
+    bytes[1312 + 3] = 77;   // a score
+    bytes[1359] = 0;        // music off
+    writeFile("wuxal.conf", bytes);
+    ASSERT_EQ(chmod("wuxal.conf", 0444), 0);
+    struct stat before;
+    stat("wuxal.conf", &before);
+
+    setenv("HOME", "/root", 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    spiel* s = runGame();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(out, "/root\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(s->cfg.punkte[0], 77);
+    EXPECT_EQ(s->cfg.musik, 0);
+    EXPECT_TRUE(seam::logWith("Mix_PlayMusic").empty()) << "music is off";
+    struct stat after;
+    stat("wuxal.conf", &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(readFile("wuxal.conf"), bytes);
+    delete s;
+}
+
+TEST(StartUp, WithoutHomePrintsAnEmptyLine)
+{
+    WorkDir dir;
+    seam::reset();
+    unsetenv("HOME");
+    testing::internal::CaptureStdout();
+    spiel* s = runGame();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("\nreset\n", 0), 0u) << out;
+    delete s;
+}
+
+TEST(StartUp, DrawsTheGameBackground)
+{
+    WorkDir dir;
+    seam::reset();
+    spiel* s = runGame();
+    SDL_Surface* picture = IMG_Load("images/background.png");
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* converted = SDL_ConvertSurface(picture, s->screen->format, 0);
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{40, 240}, std::pair{320, 450}, std::pair{639, 0}})
+        EXPECT_TRUE(sameColour(pixelAt(s->screen, x, y), pixelAt(converted, x, y), 0)) << x << "," << y;
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(picture);
+    delete s;
+}
+
+TEST(StartUp, RunsWithoutAnyMedia)
+{
+    WorkDir dir(false);
+    seam::reset();
+    seam::motion(100, 100, false);
+    seam::press(300, 300);
+    testing::internal::CaptureStdout();
+    spiel* s = runGame();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s->zustand, 1);
+    EXPECT_EQ(seam::pending(), 0);
+    delete s;
+}
+
+TEST(StartUp, UnwritableDirectoryStillPlays)
+{
+    WorkDir dir(false);
+    ASSERT_EQ(chdir("/proc"), 0);
+    seam::reset();
+    setenv("HOME", "/h", 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    spiel* s = runGame();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.rfind("/h\nreset\n", 0), 0u) << out;
+    EXPECT_EQ(err, "config file 'wuxal.conf' not found... using defaults\n"
+                   "cannot access config file 'wuxal.conf' to save settings\n");
+    EXPECT_EQ(s->cfg.sound, 1);
+    EXPECT_EQ(s->zustand, 1);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+}
+
+using EndingDeathTest = testing::Test;
+
+TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        void (*script)();
+    } cases[] = {
+        {"escape", [] { seam::key(SDLK_ESCAPE); }},
+        {"close", [] { seam::quit(); }},
+        {"quit field top left", [] { seam::press(11, 9); }},
+        {"quit field bottom right", [] { seam::press(74, 28); }},
+    };
+    for (const Case& c : cases) {
+        WorkDir dir;
+        std::vector<unsigned char> bytes = defaultImage();
+        bytes[1312 + 3] = 5;
+        writeFile("wuxal.conf", bytes);
+        EXPECT_EXIT(
+            {
+                seam::reset();
+                c.script();
+                testing::internal::CaptureStdout();
+                new spiel;
+                std::_Exit(7);  // the loop ran dry: the event did not end the program
+            },
+            testing::ExitedWithCode(0), "")
+            << c.name;
+        EXPECT_EQ(readFile("wuxal.conf"), bytes) << c.name;
+    }
+}
+
+TEST(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
+{
+    WorkDir dir;
+    seam::reset();
+    seam::press(40, 20, SDL_BUTTON_RIGHT);
+    seam::press(40, 20, SDL_BUTTON_MIDDLE);
+    seam::release(40, 20);
+    seam::press(10, 20);
+    seam::press(75, 20);
+    seam::press(40, 8);
+    seam::press(40, 29);
+    seam::key(SDLK_a);
+    testing::internal::CaptureStdout();
+    spiel* s = runGame();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(seam::pending(), 0);
+    EXPECT_EQ(s->zustand, 1);
+    EXPECT_TRUE(seam::delays().empty());
+    delete s;
+}

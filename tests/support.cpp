@@ -1,0 +1,123 @@
+// Shared test helpers: scratch directories, the dummy screen, pixel reads and file access.
+#include "support.h"
+#include "SDL_mixer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every test runs headless: no window, no sound device, whatever the shell says.
+struct HeadlessDrivers {
+    HeadlessDrivers()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+} headlessDrivers;
+
+} // namespace
+
+std::string sourceDir()
+{
+    const char* dir = std::getenv("WUXAL_SOURCE_DIR");
+    if (dir)
+        return dir;
+    char here[4096];
+    return getcwd(here, sizeof here) ? here : ".";
+}
+
+WorkDir::WorkDir(bool withMedia)
+{
+    char here[4096];
+    previous = getcwd(here, sizeof here) ? here : ".";
+    std::string root = sourceDir();
+    char pattern[] = "/tmp/wuxal-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        throw std::runtime_error("mkdtemp failed");
+    dir = pattern;
+    if (withMedia) {
+        if (symlink((root + "/images").c_str(), (dir + "/images").c_str()) != 0 ||
+            symlink((root + "/sounds").c_str(), (dir + "/sounds").c_str()) != 0)
+            throw std::runtime_error("symlink failed");
+    }
+    if (chdir(dir.c_str()) != 0)
+        throw std::runtime_error("chdir failed");
+}
+
+WorkDir::~WorkDir()
+{
+    if (chdir(previous.c_str()) != 0)
+        return;
+    std::string command = "rm -rf '" + dir + "'";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", dir.c_str());
+}
+
+DummyScreen::DummyScreen()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) < 0)
+        throw std::runtime_error(SDL_GetError());
+    Mix_OpenAudio(44100, AUDIO_S16MSB, 2, 4096);
+    screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE);
+    if (!screen)
+        throw std::runtime_error(SDL_GetError());
+}
+
+DummyScreen::~DummyScreen()
+{
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
+Rgb pixelAt(SDL_Surface* surface, int x, int y)
+{
+    SDL_LockSurface(surface);
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 value = 0;
+    switch (surface->format->BytesPerPixel) {
+    case 1: value = row[x]; break;
+    case 2: value = reinterpret_cast<const Uint16*>(row)[x]; break;
+    case 3: value = Uint32(row[3 * x]) | Uint32(row[3 * x + 1]) << 8 | Uint32(row[3 * x + 2]) << 16; break;
+    default: value = reinterpret_cast<const Uint32*>(row)[x]; break;
+    }
+    SDL_UnlockSurface(surface);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return Rgb{r, g, b};
+}
+
+bool sameColour(Rgb a, Rgb b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+void fill(SDL_Surface* surface, int r, int g, int b)
+{
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
+}
+
+std::vector<unsigned char> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
