@@ -28,6 +28,9 @@ std::string sourceDir()
     const char* dir = std::getenv("WUXAL_SOURCE_DIR");
     if (dir)
         return dir;
+#ifdef WUXAL_SOURCE_DIR_DEFAULT
+    return WUXAL_SOURCE_DIR_DEFAULT;
+#endif
     char here[4096];
     return getcwd(here, sizeof here) ? here : ".";
 }
