@@ -1,4 +1,6 @@
 """Every picture of the game, by file name."""
+import numpy as np
+
 from .game import game_background, tray
 from .layout import LOWER_ROWS, UPPER_ROWS
 from .pieces import blank_die_gif, cup_standing, cup_tipped, die_picture
@@ -9,6 +11,7 @@ from .sheet import category_label, field_picture, plate_digits, sheet_digits, us
 def all_pictures():
     """Yields (file name, picture): float arrays become PNG files, the one GIF comes ready-made."""
     yield 'background.png', game_background()
+    yield 'black.png', np.zeros((480, 640, 3), np.float32)
     yield 'ablage.png', tray()
     for v in range(1, 7):
         yield 'w%d.png' % v, die_picture(v)
