@@ -93,7 +93,7 @@ Rgb cellAt(SDL_Surface* s, int row, int cell)
     return pixelAt(s, 190 + 10 * cell + 5, 95 + 30 * row + 10);
 }
 
-// The screen from the high-score screen's point of view: the table drawn on it.
+// A dummy screen, the fixture pictures and a freshly reset record; show() opens the table on it.
 struct Table {
     bool fresh = (seam::reset(), true); // earlier failed loads would stop the fixtures being saved
     WorkDir dir{false};
@@ -236,6 +236,34 @@ TEST(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
     EXPECT_TRUE(sameColour(cellAt(t.screen, 8, 3), glyphColour(26, false)));
     EXPECT_EQ(t.table->zeile, 9);
     EXPECT_EQ(t.table->spalte, 0);
+}
+
+TEST(HighScore, GlyphsGoOnlyIntoTheNineRowsAndTwentyCells)
+{
+    Table t;
+    t.show();
+    highscore& h = *t.table;
+    struct Case {
+        int row, cell;
+        bool drawn;
+    } cases[] = {{0, 0, true}, {8, 19, true}, {8, 20, false}, {9, 0, false}, {0, -1, false}, {-1, 3, false},
+                 {3, 25, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.cell));
+        seam::clearLog();
+        h.zeile = c.row;
+        h.spalte = c.cell;
+        h.zeichenSetzen(t.screen, 5, true);
+        EXPECT_EQ(h.spalte, c.drawn ? c.cell + 1 : c.cell);
+        if (c.drawn) {
+            EXPECT_EQ(seam::log(), std::vector<std::string>{"SDL_UpdateRects " + std::to_string(190 + 10 * c.cell) +
+                                                            " " + std::to_string(95 + 30 * c.row) + " 10 20"});
+            EXPECT_TRUE(sameColour(cellAt(t.screen, c.row, c.cell), glyphColour(5, true)));
+            EXPECT_TRUE(sameColour(cellAt(h.hintergrund, c.row, c.cell), glyphColour(5, true)));
+        } else {
+            EXPECT_TRUE(seam::log().empty());
+        }
+    }
 }
 
 TEST(HighScore, NewBestScoreOnAFreshTable)

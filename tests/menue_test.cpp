@@ -129,9 +129,10 @@ TEST_F(Menu, EachButtonShowsItsHighlightAtItsOwnCorner)
         seam::clearLog();
         move(b.left, b.top);
         std::vector<std::string> drawn = {
-            tick, "IMG_Load " + std::string(b.picture),
+            "IMG_Load " + std::string(b.picture),
             "SDL_UpdateRects " + std::to_string(b.cornerX) + " " + std::to_string(b.cornerY) + " " +
-                std::to_string(highlightWidth) + " " + std::to_string(highlightHeight)};
+                std::to_string(highlightWidth) + " " + std::to_string(highlightHeight),
+            tick};
         EXPECT_EQ(seam::log(), drawn);
         EXPECT_TRUE(shows(b.cornerX, b.cornerY, b.colour));
         EXPECT_TRUE(shows(b.cornerX + highlightWidth - 1, b.cornerY + highlightHeight - 1, b.colour));
@@ -227,21 +228,34 @@ TEST_F(Menu, IndicatorsShowEachSwitchAsOnOrOff)
 
 TEST_F(Menu, MissingPicturesAndSoundNeverCrash)
 {
-    const char* files[] = {"images/menueback.png", "images/menu1.png", "images/menu6.png", "sounds/tick1.wav"};
-    for (const char* f : files)
-        seam::failLoads(f);
-    open();
-    fill(screen, 1, 2, 3);
-    move(250, 135);
-    EXPECT_TRUE(menu->markiert) << "the highlight state goes on without the picture";
-    EXPECT_TRUE(seam::logWith("Mix_PlayChannelTimed").empty());
-    move(10, 10);
-    EXPECT_FALSE(menu->markiert);
-    EXPECT_TRUE(shows(300, 140, Rgb{0, 0, 0})) << "without the menu picture the screen is cleared";
-    EXPECT_EQ(menu->klicken(300, 250, screen, settings), 3);
-    for (const char* f : files)
-        EXPECT_EQ(seam::logWith(std::string("IMG_Load ") + f).size() +
-                      seam::logWith(std::string("SDL_RWFromFile ") + f).size(),
-                  std::string(f) == "images/menu6.png" ? 4u : 2u)
-            << f << " is tried once more each time";
+    struct Case {
+        std::vector<std::string> missing;
+        bool ticks;
+    } cases[] = {
+        {{"images/menueback.png", "images/menu1.png", "images/menu6.png"}, false}, // no highlight, no tick
+        {{"sounds/tick1.wav"}, false},
+        {{"images/menueback.png", "images/menu1.png", "images/menu6.png", "sounds/tick1.wav"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing.size());
+        seam::reset();
+        for (const std::string& f : c.missing)
+            seam::failLoads(f);
+        open();
+        fill(screen, 1, 2, 3);
+        move(250, 135);
+        EXPECT_TRUE(menu->markiert) << "the highlight state goes on without the picture";
+        EXPECT_TRUE(seam::logWith("Mix_PlayChannelTimed").empty());
+        move(260, 140);
+        move(10, 10);
+        EXPECT_FALSE(menu->markiert);
+        EXPECT_EQ(menu->klicken(300, 250, screen, settings), 3);
+        bool withoutBackground = c.missing[0] == "images/menueback.png";
+        EXPECT_TRUE(shows(300, 140, withoutBackground ? Rgb{0, 0, 0} : background))
+            << "without the menu picture a leaving pointer clears the screen";
+        for (const std::string& f : c.missing)
+            EXPECT_EQ(seam::logWith("IMG_Load " + f).size() + seam::logWith("SDL_RWFromFile " + f).size(),
+                      f == "images/menu6.png" ? 4u : 2u)
+                << f << " is tried once more each time it is needed";
+    }
 }

@@ -41,15 +41,16 @@ const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
     return nullptr;
 }
 
-void markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
+bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
 {
     SDL_FreeSurface(markierung);
     markierung = loadImage(k.markierungsBild);
     if (!markierung)
-        return;
+        return false;
     SDL_Rect ziel = {k.markierungX, k.markierungY, Uint16(markierung->w), Uint16(markierung->h)};
     SDL_BlitSurface(markierung, nullptr, screen, &ziel);
     updateRect(screen, ziel); // the blit has clipped ziel to what it drew
+    return true;
 }
 
 menue::menue(SDL_Surface*, const config&)
@@ -78,9 +79,11 @@ void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstel
     if (k) {
         if (!bereit)
             return;
-        if (einstellungen.sound && tickSound)
+        // The tick belongs to a drawn highlight: a missing picture stays silent too.
+        if (markierungZeigen(*k, markierung, screen) && einstellungen.sound && tickSound)
             Mix_PlayChannelTimed(-1, tickSound, 0, -1);
-        markierungZeigen(*k, markierung, screen);
+        // The state moves on even without the picture, so that the pointer resting on the
+        // button does not load it again on every motion.
         markiert = true;
         bereit = false;
         return;

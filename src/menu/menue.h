@@ -25,8 +25,9 @@ struct knopf {
 
 // The first of the n buttons whose bounds hold (x, y), or null.
 const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y);
-// Replaces markierung by the button's highlight picture and shows it at its corner, at its own size.
-void markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen);
+// Replaces markierung by the button's highlight picture and shows it at its corner, at its own size;
+// false when the picture is missing and nothing was drawn.
+bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen);
 
 class menue {
 public:
