@@ -21,6 +21,13 @@ int ziffer(int zahl)
     return (zahl % 10 + 10) % 10;
 }
 
+void zeichneZiffer(SDL_Surface* ziffern, int d, SDL_Surface* ziel, int x, int y)
+{
+    SDL_Rect quelle = {Sint16(zifferAbstand * d), 0, zifferBreite, zifferHoehe};
+    SDL_Rect wohin = {Sint16(x), Sint16(y), 0, 0};
+    SDL_UpperBlit(ziffern, &quelle, ziel, &wohin);
+}
+
 } // namespace
 
 feld::feld() = default;
@@ -54,17 +61,6 @@ void feld::zeichne(SDL_Surface* ziel)
     zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
     SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
 }
-
-namespace {
-
-void zeichneZiffer(SDL_Surface* ziffern, int d, SDL_Surface* ziel, int x, int y)
-{
-    SDL_Rect quelle = {Sint16(zifferAbstand * d), 0, zifferBreite, zifferHoehe};
-    SDL_Rect wohin = {Sint16(x), Sint16(y), 0, 0};
-    SDL_UpperBlit(ziffern, &quelle, ziel, &wohin);
-}
-
-} // namespace
 
 void feld::hochzaehlen(int punkte, SDL_Surface* ziel)
 {
