@@ -1,0 +1,228 @@
+// The dice table: tray, dice and cup, dragging dice between the tray's parts, the roll and its animation.
+#include "screenW.h"
+#include "laden.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const int anzahlWuerfel = 5;
+const int becher = 6; /* the cup's place in wuerfelArray */
+const int keinWuerfel = 99;
+
+const unsigned leer = 0, sechs = 6, stehend = 7, gekippt = 8;
+
+const int ablageX = 318, ablageY = 109;
+// What the tray picture is designed to measure; used in its place when it is missing.
+const int ablageBreite = 308, ablageHoehe = 350;
+
+// The lower part of the tray, redrawn in every frame of a roll.
+const SDL_Rect unterteilQuelle = {8, 150, 300, 200};
+const Sint16 unterteilX = 323, unterteilY = 256;
+
+const Sint16 zifferX = 443, zifferY = 86;
+const int zifferGroesse = 20;
+
+const int becherX = 535, becherY = 280;
+
+struct Punkt {
+    int x, y;
+};
+// Indexed by die number; element 0 unused.
+const Punkt startPunkt[anzahlWuerfel + 1] = {{0, 0}, {340, 309}, {380, 380}, {440, 380}, {470, 309}, {400, 309}};
+const Punkt fallSchritt[anzahlWuerfel + 1] = {{0, 0}, {-18, -5}, {-15, 3}, {-9, 3}, {-5, -5}, {-12, -5}};
+const Punkt sammelPunkt = {500, 340};
+const int griff = 10; /* a dragged die hangs this far up and left of the pointer */
+
+const int schuettelRunden = 5, schuettelBilder = 8, schuettelSchritt = 2;
+const Uint32 schuettelPause = 10;
+const int fallBilder = 9;
+const Uint32 fallPause = 20, liegenPause = 200;
+
+// The whole tray at its place. Without its picture the tray still claims its designed area,
+// so that the dice drawn there reach the screen.
+void zeichneAblage(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
+{
+    rect.x = ablageX;
+    rect.y = ablageY;
+    rect.w = Uint16(ablage ? ablage->w : ablageBreite);
+    rect.h = Uint16(ablage ? ablage->h : ablageHoehe);
+    SDL_UpperBlit(ablage, nullptr, screen, &rect);
+}
+
+void zeichneUnterteil(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
+{
+    SDL_Rect quelle = unterteilQuelle;
+    SDL_UpperBlit(ablage, &quelle, screen, &rect);
+}
+
+void zeichneWuerfel(wuerfel* wuerfelArray, SDL_Surface* screen)
+{
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        wuerfelArray[i].zeichne(screen);
+}
+
+void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* screen)
+{
+    SDL_Rect quelle = {Sint16(zifferGroesse * n), 0, zifferGroesse, zifferGroesse};
+    rect = {zifferX, zifferY, zifferGroesse, zifferGroesse};
+    SDL_UpperBlit(ziffern, &quelle, screen, &rect);
+    updateRect(screen, rect);
+}
+
+} // namespace
+
+screenW::screenW(SDL_Surface* screen)
+{
+    ablage = loadImage("images/ablage.png");
+    ziffern = loadImage("images/int1.png");
+    wurfSound = loadSound("sounds/wuerfel13.wav");
+    greifbar = false;
+    auswahl = keinWuerfel;
+    wuerfelArray = new wuerfel[anzahlWuerfel + 2];
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        wuerfelArray[i].setWert(sechs);
+    // Every game gets a fresh sequence of rolls.
+    std::srand(unsigned(std::time(nullptr)));
+    neuerZug(screen);
+}
+
+screenW::~screenW()
+{
+    delete[] wuerfelArray;
+    SDL_FreeSurface(ablage);
+    SDL_FreeSurface(ziffern);
+    Mix_FreeChunk(wurfSound);
+}
+
+void screenW::setWuerfe(const int& n)
+{
+    wuerfe = n;
+}
+
+int& screenW::getWuerfe()
+{
+    return wuerfe;
+}
+
+void screenW::neuerZug(SDL_Surface* screen)
+{
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        wuerfelArray[i].setPosition(startPunkt[i].x, startPunkt[i].y);
+    wuerfel& b = wuerfelArray[becher];
+    b.setPosition(becherX, becherY);
+
+    zeichneAblage(ablage, rect, screen);
+    // The faces of the last roll stay on screen; the values are cleared only below.
+    zeichneWuerfel(wuerfelArray, screen);
+    b.setWert(stehend);
+    b.zeichne(screen);
+    updateRect(screen, rect);
+
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        wuerfelArray[i].setWert(leer);
+
+    wuerfe = 3;
+    zeigeZiffer(ziffern, wuerfe, rect, screen);
+}
+
+void screenW::ziehen(int mx, int my, SDL_Surface* screen, bool gedrueckt)
+{
+    if (!gedrueckt) {
+        greifbar = true;
+        auswahl = keinWuerfel;
+    }
+    if (greifbar) {
+        for (int i = 1; i <= anzahlWuerfel; ++i) {
+            const wuerfel& w = wuerfelArray[i];
+            if (w.getX() <= mx && mx <= w.getX() + w.getBreite() && w.getY() <= my &&
+                my <= w.getY() + w.getHoehe()) {
+                greifbar = false;
+                auswahl = i;
+                break;
+            }
+        }
+    }
+    if (auswahl < 1 || auswahl > anzahlWuerfel)
+        return;
+    wuerfelArray[auswahl].setPosition(mx - griff, my - griff);
+
+    zeichneAblage(ablage, rect, screen);
+    wuerfelArray[becher].zeichne(screen);
+    zeichneWuerfel(wuerfelArray, screen);
+    rect = {0, 0, 640, 480};
+    updateRect(screen, rect);
+}
+
+void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einstellungen)
+{
+    wuerfel& b = wuerfelArray[becher];
+    if (mx < b.getX() || mx > b.getX() + b.getBreite() || my < b.getY() || my > b.getY() + b.getHoehe())
+        return;
+    if (wuerfe <= 0)
+        return;
+
+    // The values are settled before the animation, one draw per rolled die in die order.
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        if (wuerfelArray[i].imWurf)
+            wuerfelArray[i].setWert(unsigned(std::rand() % 6 + 1));
+
+    if (einstellungen.sound != 0)
+        Mix_PlayChannelTimed(-1, wurfSound, 0, -1);
+
+    // The cup and the dice being rolled vanish; the kept dice stay.
+    zeichneAblage(ablage, rect, screen);
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        if (!wuerfelArray[i].imWurf)
+            wuerfelArray[i].zeichne(screen);
+    updateRect(screen, rect);
+
+    // The blits of the lower part would leave exactly this rectangle; setting it here keeps a
+    // missing tray from sending updates beyond the screen.
+    rect = {unterteilX, unterteilY, unterteilQuelle.w, unterteilQuelle.h};
+    for (int runde = 0; runde < schuettelRunden; ++runde) {
+        for (int richtung = -1; richtung <= 1; richtung += 2) {
+            for (int bildNr = 0; bildNr < schuettelBilder; ++bildNr) {
+                zeichneUnterteil(ablage, rect, screen);
+                b.setPosition(b.getX() + richtung * schuettelSchritt, b.getY());
+                b.zeichne(screen);
+                updateRect(screen, rect);
+                SDL_Delay(schuettelPause);
+            }
+        }
+    }
+
+    zeichneUnterteil(ablage, rect, screen);
+    b.setWert(gekippt);
+    b.zeichne(screen);
+    updateRect(screen, rect);
+
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        if (wuerfelArray[i].imWurf)
+            wuerfelArray[i].setPosition(sammelPunkt.x, sammelPunkt.y);
+
+    for (int bildNr = 0; bildNr < fallBilder; ++bildNr) {
+        for (int i = 1; i <= anzahlWuerfel; ++i) {
+            wuerfel& w = wuerfelArray[i];
+            if (w.imWurf)
+                w.setPosition(w.getX() + fallSchritt[i].x, w.getY() + fallSchritt[i].y);
+        }
+        zeichneUnterteil(ablage, rect, screen);
+        b.zeichne(screen);
+        zeichneWuerfel(wuerfelArray, screen);
+        updateRect(screen, rect);
+        SDL_Delay(fallPause);
+    }
+
+    SDL_Delay(liegenPause);
+
+    zeichneUnterteil(ablage, rect, screen);
+    b.setWert(stehend);
+    b.zeichne(screen);
+    zeichneWuerfel(wuerfelArray, screen);
+    updateRect(screen, rect);
+
+    wuerfe = wuerfe - 1;
+    zeigeZiffer(ziffern, wuerfe, rect, screen);
+}

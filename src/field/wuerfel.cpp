@@ -1,0 +1,82 @@
+// One die or the cup: its picture for each value, its place in the tray and its drawing.
+#include "wuerfel.h"
+#include "laden.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Bild {
+    const char* pfad;
+    const char* meldung;
+};
+
+// Value 0 (not rolled yet) has a picture of its own, apart from face 1.
+const Bild bilder[] = {
+    {"images/w1.gif", "Konnte w1.gif nicht laden\n"},
+    {"images/w1.png", "Konnte w1.png nicht laden\n"},
+    {"images/w2.png", "Konnte w2.png nicht laden\n"},
+    {"images/w3.png", "Konnte w3.png nicht laden\n"},
+    {"images/w4.png", "Konnte w4.png nicht laden\n"},
+    {"images/w5.png", "Konnte w5.png nicht laden\n"},
+    {"images/w6.png", "Konnte w6.png nicht laden\n"},
+    {"images/becher.png", "Konnte becher.png nicht laden\n"},
+    {"images/becher1.png", "Konnte becher1.png nicht laden\n"},
+};
+const unsigned anzahlBilder = sizeof bilder / sizeof bilder[0];
+
+// The tray's limits for a die's top-left corner; below keepingBottom a die is rolled.
+const int minX = 325, maxX = 580;
+const int minY = 119, maxY = 410;
+const int keepingBottom = 222;
+
+} // namespace
+
+wuerfel::wuerfel() = default;
+
+wuerfel::~wuerfel()
+{
+    SDL_FreeSurface(bild);
+}
+
+void wuerfel::setWert(unsigned int v)
+{
+    if (v < anzahlBilder) {
+        // Read anew every time: the picture on disk may have changed.
+        SDL_Surface* neu = loadImage(bilder[v].pfad);
+        if (neu) {
+            SDL_FreeSurface(bild);
+            bild = neu;
+            breite = neu->w;
+            hoehe = neu->h;
+        } else {
+            // The die keeps what it showed before, so the game can go on.
+            std::printf("%s", bilder[v].meldung);
+        }
+    }
+    wert = int32_t(v);
+}
+
+void wuerfel::setPosition(int nx, int ny)
+{
+    x = nx;
+    if (x <= minX - 1)
+        x = minX;
+    if (x > maxX)
+        x = maxX;
+    y = ny;
+    if (y <= minY - 1)
+        y = minY;
+    if (y > maxY)
+        y = maxY;
+    imWurf = y > keepingBottom;
+}
+
+void wuerfel::zeichne(SDL_Surface* ziel)
+{
+    zielRect.x = Sint16(x);
+    zielRect.y = Sint16(y);
+    zielRect.w = Uint16(breite);
+    zielRect.h = Uint16(hoehe);
+    SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
+}

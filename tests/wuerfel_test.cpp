@@ -1,0 +1,161 @@
+// The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
+#include "seam.h"
+#include "support.h"
+#include "wuerfel.h"
+#include "wuerfel_bilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lage {
+    int x, y;          /* asked for */
+    int wantX, wantY;  /* where the die ends */
+    bool imWurf;
+};
+
+// Pictures whose size tells the values apart.
+void picturesSizedByValue()
+{
+    for (unsigned v = 0; v <= 8; ++v)
+        bilder::plain(bilder::path(v), 20 + int(v), 30 + int(v), bilder::face(v));
+}
+
+} // namespace
+
+TEST(Wuerfel, SetPositionClampsToTheTrayAndTellsItsPart)
+{
+    const Lage cases[] = {
+        {0, 0, 325, 119, false},      {1000, 1000, 580, 410, true}, {400, 222, 400, 222, false},
+        {400, 223, 400, 223, true},   {324, 118, 325, 119, false},  {325, 119, 325, 119, false},
+        {580, 410, 580, 410, true},   {581, 411, 580, 410, true},   {400, 100, 400, 119, false},
+        {-40, 300, 325, 300, true},   {-5000, -5000, 325, 119, false},
+    };
+    wuerfel w;
+    for (const Lage& c : cases) {
+        // Start from the other part, so that imWurf must really be recomputed.
+        w.setPosition(400, c.imWurf ? 150 : 400);
+        w.setPosition(c.x, c.y);
+        EXPECT_EQ(w.getX(), c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(w.getY(), c.wantY) << c.x << "," << c.y;
+        EXPECT_EQ(w.imWurf, c.imWurf) << c.x << "," << c.y;
+    }
+}
+
+TEST(Wuerfel, SetWertLoadsThePictureOfTheValueAnewOnEveryCall)
+{
+    seam::reset();
+    WorkDir dir(false);
+    picturesSizedByValue();
+    seam::clearLog();
+    wuerfel w;
+    w.setPosition(400, 300);
+    for (unsigned v = 0; v <= 8; ++v) {
+        seam::clearLog();
+        w.setWert(v);
+        EXPECT_EQ(seam::logWith("IMG_Load"), std::vector<std::string>{std::string("IMG_Load ") + bilder::path(v)});
+        EXPECT_EQ(w.wert, int(v));
+        EXPECT_EQ(w.getBreite(), 20 + int(v));
+        EXPECT_EQ(w.getHoehe(), 30 + int(v));
+        ASSERT_NE(w.bild, nullptr);
+        EXPECT_TRUE(sameColour(pixelAt(w.bild, 0, 0), bilder::face(v), 0)) << v;
+        // A new picture changes the size only, never the place.
+        EXPECT_EQ(w.getX(), 400);
+        EXPECT_EQ(w.getY(), 300);
+    }
+
+    seam::clearLog();
+    w.setWert(3);
+    w.setWert(3);
+    EXPECT_EQ(seam::logWith("IMG_Load"), (std::vector<std::string>{"IMG_Load images/w3.png", "IMG_Load images/w3.png"}));
+    EXPECT_EQ(w.getBreite(), 23);
+    EXPECT_EQ(w.getHoehe(), 33);
+}
+
+TEST(Wuerfel, AFirstFailedLoadIsRetriedSilently)
+{
+    seam::reset();
+    WorkDir dir(false);
+    picturesSizedByValue();
+    seam::clearLog();
+    seam::failLoads("images/w4.png", 1);
+    wuerfel w;
+    testing::internal::CaptureStdout();
+    w.setWert(4);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(seam::logWith("IMG_Load").size(), 2u);
+    EXPECT_NE(w.bild, nullptr);
+    EXPECT_EQ(w.getBreite(), 24);
+}
+
+TEST(Wuerfel, AMissingPicturePrintsItsMessageAndTheDieKeepsWhatItShowed)
+{
+    const char* messages[] = {"Konnte w1.gif nicht laden\n", "Konnte w1.png nicht laden\n",
+                              "Konnte w2.png nicht laden\n", "Konnte w3.png nicht laden\n",
+                              "Konnte w4.png nicht laden\n", "Konnte w5.png nicht laden\n",
+                              "Konnte w6.png nicht laden\n", "Konnte becher.png nicht laden\n",
+                              "Konnte becher1.png nicht laden\n"};
+    seam::reset();
+    WorkDir dir(false);
+    picturesSizedByValue();
+    for (unsigned v = 0; v <= 8; ++v) {
+        seam::reset();
+        wuerfel w;
+        unsigned previous = v == 5 ? 6 : 5;
+        w.setWert(previous);
+        SDL_Surface* before = w.bild;
+        seam::failLoads(bilder::path(v));
+        seam::clearLog();
+        testing::internal::CaptureStdout();
+        w.setWert(v);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), messages[v]);
+        EXPECT_EQ(seam::logWith("IMG_Load").size(), 2u);
+        EXPECT_EQ(w.wert, int(v));
+        EXPECT_EQ(w.bild, before);
+        EXPECT_EQ(w.getBreite(), 20 + int(previous));
+        EXPECT_EQ(w.getHoehe(), 30 + int(previous));
+    }
+}
+
+TEST(Wuerfel, ADieThatNeverHadAPictureIsEmptyAndDrawsNothing)
+{
+    seam::reset();
+    WorkDir dir(false);
+    DummyScreen display;
+    fill(display.screen, 10, 20, 30);
+    wuerfel w;
+    w.setPosition(400, 300);
+    testing::internal::CaptureStdout();
+    w.setWert(2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte w2.png nicht laden\n");
+    EXPECT_EQ(w.bild, nullptr);
+    EXPECT_EQ(w.getBreite(), 0);
+    EXPECT_EQ(w.getHoehe(), 0);
+    w.zeichne(display.screen);
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 300), Rgb{10, 20, 30}));
+}
+
+TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
+{
+    seam::reset();
+    WorkDir dir(false);
+    bilder::dice();
+    DummyScreen display;
+    seam::clearLog();
+    wuerfel w;
+    w.setWert(3);
+    w.setPosition(400, 300);
+    w.zeichne(display.screen);
+
+    Rgb three = bilder::face(3);
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 300), three));
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 429, 329), three));
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 430, 329), Rgb{0, 0, 0}));
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 330), Rgb{0, 0, 0}));
+    EXPECT_TRUE(sameColour(pixelAt(display.screen, 399, 300), Rgb{0, 0, 0}));
+    EXPECT_EQ(w.zielRect.x, 400);
+    EXPECT_EQ(w.zielRect.y, 300);
+    EXPECT_EQ(w.zielRect.w, 30);
+    EXPECT_EQ(w.zielRect.h, 30);
+    EXPECT_TRUE(seam::logWith("SDL_UpdateRects").empty());
+}
