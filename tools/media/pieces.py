@@ -64,8 +64,9 @@ def die_picture(value, size=32, frame=36, ss=4):
     hi = die_body(size, value, ss)
     layer = np.zeros((frame * ss, frame * ss, 4), np.float32)
     off = 1 * ss
-    sh = shadow_layer(hi[..., 3], 2 * ss, 3 * ss, 1.6 * ss, 0.55)
-    paste(layer, sh, off, off)
+    pad = 4 * ss
+    sh = shadow_layer(hi[..., 3], 2 * ss, 2 * ss, 1.1 * ss, 0.6, pad=pad)
+    paste(layer, sh, off - pad, off - pad)
     paste(layer, hi, off, off)
     return downsample(layer, ss)
 
@@ -144,8 +145,9 @@ def cup_standing_hi(w=62, h=78, ss=4):
 
 def with_cast_shadow(hi, frame_w, frame_h, ss, dx, dy, sigma, strength, at=(0, 0)):
     layer = np.zeros((frame_h * ss, frame_w * ss, 4), np.float32)
-    sh = shadow_layer(hi[..., 3], dx * ss, dy * ss, sigma * ss, strength)
-    paste(layer, sh, at[0] * ss, at[1] * ss)
+    pad = 8 * ss
+    sh = shadow_layer(hi[..., 3], dx * ss, dy * ss, sigma * ss, strength, pad=pad)
+    paste(layer, sh, at[0] * ss - pad, at[1] * ss - pad)
     paste(layer, hi, at[0] * ss, at[1] * ss)
     return downsample(layer, ss)
 
@@ -160,7 +162,7 @@ def standing_shadow(hi, frame_w, frame_h, ss, at=(0, 0)):
     pool = ellipse_mask(w, h, (left + 2 * ss, bottom - 9 * ss, right + 7 * ss, bottom + 2 * ss), ss=1)
     pool = blur(pool, 2.5 * ss) * 0.6
     layer[..., 3] = np.clip(pool, 0, 1)
-    paste(layer, shadow_layer(a, 2 * ss, 1 * ss, 1.5 * ss, 0.35), at[0] * ss, at[1] * ss)
+    paste(layer, shadow_layer(a, 2 * ss, 1 * ss, 1.5 * ss, 0.35, pad=4 * ss), at[0] * ss - 4 * ss, at[1] * ss - 4 * ss)
     paste(layer, hi, at[0] * ss, at[1] * ss)
     return downsample(layer, ss)
 

@@ -226,6 +226,31 @@ def hs_button(dst, text, rect, corner, fnt):
     lettering(dst, text, fnt, int(round(tx)), int(round(ty)), colour('#f1d98e'), 'ms', shadow=(1, 1, 0, 0.7))
 
 
+MEDALS = [(colour('#7a5410'), colour('#e0b040'), colour('#fff0b0')),
+          (colour('#5c6066'), colour('#b9bec4'), colour('#f4f6f8')),
+          (colour('#5a2e12'), colour('#b8743e'), colour('#f0c090'))]
+
+
+def medal(dst, rank, cx, cy, r=11):
+    """Gold, silver and bronze discs for the three best rows."""
+    size = 2 * r + 8
+    x0, y0 = cx - size // 2, cy - size // 2
+    disc = shape_mask(size, size, lambda d, s: d.ellipse([4 * s, 4 * s, (4 + 2 * r) * s, (4 + 2 * r) * s], fill=255))
+    inner = shape_mask(size, size, lambda d, s: d.ellipse([6.5 * s, 6.5 * s, (1.5 + 2 * r) * s, (1.5 + 2 * r) * s],
+                                                          fill=255))
+    dark, mid, light = MEDALS[rank]
+    yy, xx = np.mgrid[0:size, 0:size].astype(np.float32)
+    t = np.clip(1.0 - ((xx - 4) + (yy - 4)) / (4 * r), 0, 1)[..., None]
+    face = np.where(t > 0.5, mix(mid, light, (t - 0.5) * 2), mix(dark, mid, t * 2))
+    rim = mix(dark, mid, 0.6) * np.ones_like(face)
+    body = mix(rim, face, inner[..., None])
+    layer = rgba(body, disc)
+    paste(dst, shadow_layer(disc, 1, 2, 1.2, 0.6), x0, y0)
+    paste(dst, layer, x0, y0)
+    lettering(dst, str(rank + 1), font('DejaVuSerif-Bold', 14), cx, cy + 5, mix(dark, colour('#000000'), 0.4), 'ms',
+              light=(1, 1, light, 0.5))
+
+
 def highscore_background():
     out = lamp_wood(17, cy=200)
     big_title(out, 'High Scores', 320, 52, 40)
@@ -239,7 +264,10 @@ def highscore_background():
         paste(out, shadow_layer(row[..., 3], 1, 2, 1.2, 0.55, pad=4), 184 - 4, y - 3 - 4)
         paste(out, row, 184, y - 3)
         out[y:y + 20, HS_NAME_X:HS_DIGIT_X[2] + 20] = PLATE_BG
-        lettering(out, '%d.' % (r + 1), rank_font, 178, y + 16, colour('#f1d98e'), 'rs', shadow=(1, 1, 1, 0.8))
+        if r < 3:
+            medal(out, r, 166, y + 10)
+        else:
+            lettering(out, '%d.' % (r + 1), rank_font, 178, y + 16, colour('#f1d98e'), 'rs', shadow=(1, 1, 1, 0.8))
     lettering(out, 'A new high score? Type your name; a click saves it.', font('DejaVuSerif-Italic', 13),
               320, 384, CREAM, 'ms', shadow=(1, 1, 1, 0.8))
     fnt_new = font(*ITEM_FONT)
