@@ -20,9 +20,10 @@ def thump(r, low=180, high=420, length=0.03):
     """A die landing on leather or felt: soft, low and quickly damped."""
     n = int(0.09 * SR)
     f = r.uniform(low, high)
-    body = modes(n, SR, [f, f * 2.3], [length, length * 0.5], [1.0, 0.4], r.uniform(0, 6.28, 2))
+    body = modes(n, SR, [f], [length * 0.5], [0.6], r.uniform(0, 6.28, 1))
+    knock = band(r.uniform(-1, 1, n), SR, lo=70, hi=high * 1.8) * decay(n, length * 0.6, SR) * 2.5
     scuff = band(r.uniform(-1, 1, n), SR, lo=300, hi=2500) * decay(n, 0.006, SR)
-    return body * attack(n, 0.001, SR) + 0.6 * scuff
+    return (body + knock) * attack(n, 0.001, SR) + 0.6 * scuff
 
 
 def roll():

@@ -114,6 +114,10 @@ class ModSample:
         d = np.asarray(data, np.int8)
         if len(d) % 2:
             d = np.concatenate([d, np.zeros(1, np.int8)])
+        if not loop:
+            # players repeat the first word after a one-shot sample ends: keep it silent
+            d = d.copy()
+            d[:2] = 0
         self.name, self.data, self.loop, self.volume, self.finetune = name, d, loop, volume, finetune
 
 

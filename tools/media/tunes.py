@@ -62,14 +62,14 @@ BOSSA_HARMONY = ['Fmaj7', 'Am7', 'Dm7', 'G7', 'Gm7', 'C7', 'Fmaj7', 'Cm7 F7',
 BOSSA_TUNE = [
     # A
     'r2 A4:2 C5:4 E5:6 D5:2', 'C5:8 r2 A4:2 G4:2 A4:2', 'F5:6 E5:2 D5:4 C5:4', 'B4:8 r4 D5:2 C5:2',
-    'Bb4:6 A4:2 G4:4 D5:4', 'C5:6 Bb4:2 G4:4 E4:4', 'F4:4 A4:4 C5:4 E5:4', 'D5:8 r4 C5:2 Bb4:2',
+    'Bb4:6 A4:2 G4:4 D5:4', 'C5:6 Bb4:2 G4:4 E4:4', 'A4:4 C5:4 F5:4 E5:4', 'D5:8 r4 C5:2 Bb4:2',
     # B
     'A4:6 Bb4:2 D5:4 F5:4', 'F5:6 Eb5:2 Db5:4 Bb4:4', 'C5:6 E5:2 G5:4 E5:4', 'F#5:8 E5:2 D5:2 C5:4',
     'Bb4:4 D5:4 F5:4 A5:4', 'G5:6 E5:2 C5:4 Bb4:4', 'A4:8 r2 C5:2 D5:2 F5:2', 'G5:4 F5:2 E5:2 D5:4 C5:4',
     # A again, varied
     'r2 A4:2 C5:2 F5:2 E5:6 D5:2', 'E5:4 C5:4 r2 A4:2 G4:2 A4:2', 'F5:4 A5:4 G5:2 F5:2 E5:2 D5:2',
     'D5:6 B4:2 G4:4 r2 C5:2', 'Bb4:6 A4:2 G4:4 D5:4', 'E5:6 D5:2 C5:2 Bb4:2 G4:4',
-    'A4:4 C5:4 E5:4 G5:4', 'F5:8 E5:4 r4',
+    'A4:4 C5:4 E5:4 G5:4', 'G5:8 E5:4 r4',
 ]
 
 XM_VIBES, XM_PIANO, XM_BASS, XM_PAD, XM_KICK, XM_RIM, XM_SHAKER = range(1, 8)
