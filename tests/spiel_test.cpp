@@ -104,7 +104,7 @@ TEST(StartUp, DrawsTheGameBackground)
     SDL_Surface* picture = IMG_Load("images/background.png");
     ASSERT_NE(picture, nullptr);
     SDL_Surface* converted = SDL_ConvertSurface(picture, s->screen->format, 0);
-    for (auto [x, y] : {std::pair{5, 5}, std::pair{40, 240}, std::pair{320, 450}, std::pair{639, 0}})
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{40, 240}, std::pair{630, 470}, std::pair{639, 0}})
         EXPECT_TRUE(sameColour(pixelAt(s->screen, x, y), pixelAt(converted, x, y), 0)) << x << "," << y;
     SDL_FreeSurface(converted);
     SDL_FreeSurface(picture);
@@ -146,7 +146,7 @@ using EndingDeathTest = testing::Test;
 
 TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child forks from a process that has not started SDL yet, so it shares this directory.
     struct Case {
         const char* name;
         void (*script)();

@@ -37,6 +37,18 @@ void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
         SDL_SetAlpha(surface, flags, alpha);
 }
 
+SDL_Surface* inScreenFormat(SDL_Surface* picture)
+{
+    if (!picture || !SDL_GetVideoSurface())
+        return picture;
+    bool transparent = picture->format->Amask != 0 || (picture->flags & SDL_SRCCOLORKEY);
+    SDL_Surface* converted = transparent ? SDL_DisplayFormatAlpha(picture) : SDL_DisplayFormat(picture);
+    if (!converted)
+        return picture;
+    SDL_FreeSurface(picture);
+    return converted;
+}
+
 void updateRect(SDL_Surface* screen, SDL_Rect r)
 {
     if (screen)

@@ -1,6 +1,10 @@
-// Start-up and the event loop of the application.
+// Start-up, the event loop and the screen states of the application.
 #include "spiel.h"
+#include "block.h"
+#include "highscore.h"
 #include "laden.h"
+#include "menue.h"
+#include "screenW.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +12,11 @@
 namespace {
 
 const Uint16 audioFormat = AUDIO_S16MSB;
+
+bool inside(int x, int y, int left, int right, int top, int bottom)
+{
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
 
 } // namespace
 
@@ -17,12 +26,20 @@ spiel::spiel()
     schleife();
 }
 
+// The program itself ends through exit() and never gets here; tests and tools do.
 spiel::~spiel()
 {
     cfg.schreiben();
+    spielLoeschen();
+    delete rangliste;
+    delete hauptmenue;
     Mix_HaltMusic();
     Mix_FreeMusic(track);
     SDL_FreeSurface(hintergrund);
+    SDL_FreeSurface(schwarz);
+    SDL_FreeSurface(menueBild);
+    SDL_FreeSurface(ranglisteBild);
+    SDL_FreeSurface(anleitungBild);
 }
 
 void spiel::starten()
@@ -62,15 +79,17 @@ void spiel::starten()
     }
     SDL_SetAlpha(screen, 0, 0);
 
-    hintergrund = loadImage("images/background.png");
+    hintergrund = inScreenFormat(loadImage("images/background.png"));
     rect.x = 0;
     rect.y = 0;
-    rect.w = hintergrund ? hintergrund->w : 640;
-    rect.h = hintergrund ? hintergrund->h : 480;
+    rect.w = hintergrund ? Uint16(hintergrund->w) : 640;
+    rect.h = hintergrund ? Uint16(hintergrund->h) : 480;
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     SDL_UpdateRects(screen, 1, &rect);
 
+    spielAnlegen();
     zustand = imSpiel;
+    hauptmenue = new menue(screen, cfg);
 }
 
 void spiel::schleife()
@@ -95,14 +114,16 @@ void spiel::schleife()
     }
 }
 
-void spiel::taste(const SDL_Event&)
+void spiel::taste(const SDL_Event& ereignis)
 {
     Uint8* tasten = SDL_GetKeyState(nullptr);
     if (tasten[SDLK_ESCAPE] == 1)
         std::exit(0);
+    if (zustand == inRangliste)
+        rangliste->taste(screen, cfg, ereignis);
 }
 
-void spiel::bewegung(const SDL_Event&)
+void spiel::bewegung(const SDL_Event& ereignis)
 {
     int dx = 0;
     int dy = 0;
@@ -110,6 +131,19 @@ void spiel::bewegung(const SDL_Event&)
     int y = 0;
     SDL_GetRelativeMouseState(&dx, &dy);
     SDL_GetMouseState(&x, &y);
+    if (zustand == imMenue)
+        hauptmenue->ueberfahren(x, y, screen, cfg);
+    if (zustand == inRangliste)
+        rangliste->ueberfahren(x, y, screen);
+    // Fast motion to the right or down is not followed; to the left or up it always is.
+    if (dx > 3 || dy > 3)
+        return;
+    if (zustand == imSpiel) {
+        if (ereignis.motion.state & SDL_BUTTON_LMASK)
+            spielfeld->ziehen(x, y, screen, true);
+        else
+            spielfeld->ziehen(300, 300, screen, false);
+    }
 }
 
 void spiel::knopfGedrueckt(const SDL_Event& ereignis)
@@ -121,42 +155,262 @@ void spiel::knopfGedrueckt(const SDL_Event& ereignis)
     SDL_GetMouseState(&x, &y);
     if (leisteKlick(x, y))
         return;
+
+    // Each test sees the state the step before left, so the press that opens the
+    // high-score table reaches the table too.
+    if (zustand == imSpiel) {
+        spielfeld->wuerfeln(x, y, screen, cfg);
+        int ergebnis = spielblock->klicken(x, y, screen, cfg, spielfeld);
+        if (ergebnis == 1)
+            spielfeld->neuerZug(screen);
+        if (ergebnis == 2)
+            spielEnde();
+    }
+    if (zustand == imMenue)
+        menueBefehl(hauptmenue->klicken(x, y, screen, cfg));
+    if (zustand == inRangliste) {
+        int ergebnis = rangliste->klicken(x, y);
+        cfg.schreiben();
+        if (ergebnis == 1)
+            neuesSpielAusRangliste();
+        if (ergebnis == 2)
+            menueAusRangliste();
+    }
+}
+
+void spiel::menueBefehl(int befehl)
+{
+    switch (befehl) {
+    case neuesSpiel:
+        neuesSpielAusMenue();
+        break;
+    case soundUmschalten:
+        cfg.sound = cfg.sound == 1 ? 0 : 1;
+        hauptmenue->klicken(0, 0, screen, cfg);
+        break;
+    case bestenliste:
+        rangListeAusMenue();
+        break;
+    case anleitung:
+        anleitungAusMenue();
+        break;
+    case beenden:
+        beendenAusMenue();
+        return;
+    case musikUmschalten:
+        if (cfg.musik == 1) {
+            cfg.musik = 0;
+            Mix_HaltMusic();
+        } else {
+            cfg.musik = 1;
+            Mix_PlayMusic(track, -1);
+        }
+        hauptmenue->klicken(0, 0, screen, cfg);
+        break;
+    default:
+        break;
+    }
+    cfg.schreiben();
 }
 
 bool spiel::leisteKlick(int x, int y)
 {
-    bool oben = y >= 9 && y <= 28;
-    if (zustand == imSpiel && oben && x >= 11 && x <= 74) {
+    if (zustand == imSpiel && inside(x, y, 168, 257, 9, 28)) {
+        neuesSpielImSpiel();
+        return true;
+    }
+    if (zustand == imSpiel && inside(x, y, 11, 74, 9, 28)) {
         abblenden();
         std::exit(0);
     }
+    if (zustand == imSpiel && inside(x, y, 89, 152, 9, 28)) {
+        zumMenue();
+        return true;
+    }
+    if (zustand == inAnleitung && inside(x, y, 553, 616, 443, 462)) {
+        zumMenue();
+        return true;
+    }
     return false;
+}
+
+void spiel::spielAnlegen()
+{
+    spielfeld = new screenW(screen);
+    spielblock = new block(screen);
+}
+
+void spiel::spielLoeschen()
+{
+    delete spielfeld;
+    spielfeld = nullptr;
+    delete spielblock;
+    spielblock = nullptr;
+}
+
+// The pictures that only the changes of screen use are loaded on first use and kept,
+// so that going back and forth never piles them up.
+SDL_Surface* spiel::wechselBild(const char* pfad, SDL_Surface*& ablage)
+{
+    if (!ablage)
+        ablage = inScreenFormat(loadImage(pfad));
+    return ablage;
 }
 
 void spiel::abblenden()
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* schwarz = loadImage("images/black.png");
-    setAlpha(schwarz, SDL_SRCALPHA, 50);
+    SDL_Surface* black = wechselBild("images/black.png", schwarz);
+    setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
-        SDL_UpperBlit(schwarz, &rect, screen, &rect);
+        SDL_UpperBlit(black, &rect, screen, &rect);
         SDL_UpdateRects(screen, 1, &rect);
         SDL_Delay(5);
     }
-    SDL_FreeSurface(schwarz);
 }
 
 void spiel::aufblenden(SDL_Surface* bild)
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* schwarz = loadImage("images/black.png");
+    SDL_Surface* black = wechselBild("images/black.png", schwarz);
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
-    SDL_UpperBlit(schwarz, nullptr, screen, &rect);
+    // The black picture covers the screen opaquely here: the fade-out left alpha on it.
+    setAlpha(black, 0, 0);
+    SDL_UpperBlit(black, nullptr, screen, &rect);
     for (int i = 0; i < 15; ++i) {
         SDL_UpperBlit(bild, &rect, screen, &rect);
         SDL_UpdateRects(screen, 1, &rect);
         SDL_Delay(10);
     }
-    SDL_FreeSurface(schwarz);
+}
+
+void spiel::tuneLaden(const char* pfad)
+{
+    Mix_HaltMusic();
+    Mix_FreeMusic(track);
+    track = loadMusic(pfad);
+}
+
+void spiel::tuneWechseln(const char* pfad)
+{
+    tuneLaden(pfad);
+    if (cfg.musik != 0)
+        Mix_PlayMusic(track, -1);
+}
+
+void spiel::spielZeigen()
+{
+    aufblenden(hintergrund);
+    setAlpha(hintergrund, 0, 0);
+    SDL_UpperBlit(hintergrund, &rect, screen, &rect);
+    SDL_UpdateRects(screen, 1, &rect);
+    spielAnlegen();
+}
+
+void spiel::menueZeigen()
+{
+    SDL_Surface* bild = wechselBild("images/menueback.png", menueBild);
+    aufblenden(bild);
+    setAlpha(bild, 0, 0);
+    SDL_UpperBlit(bild, &rect, screen, &rect);
+    hauptmenue->klicken(0, 0, screen, cfg);
+    SDL_UpdateRects(screen, 1, &rect);
+}
+
+void spiel::ranglisteZeigen()
+{
+    SDL_Surface* bild = wechselBild("images/highscore.png", ranglisteBild);
+    aufblenden(bild);
+    setAlpha(bild, 0, 0);
+    rangliste = new highscore;
+    rangliste->hintergrundZeichnen(screen);
+    rangliste->tabelleZeichnen(screen, cfg);
+}
+
+void spiel::neuesSpielImSpiel()
+{
+    spielLoeschen();
+    abblenden();
+    spielZeigen();
+    zustand = imSpiel;
+}
+
+void spiel::zumMenue()
+{
+    abblenden();
+    tuneWechseln("sounds/track2.mod");
+    zustand = imMenue;
+    menueZeigen();
+}
+
+void spiel::spielEnde()
+{
+    int endstand = spielblock->feldArray[17].wert - 1;
+    tuneWechseln("sounds/track2.mod");
+    abblenden();
+    zustand = inRangliste;
+    ranglisteZeigen();
+    rangliste->eintragen(screen, cfg, endstand);
+    std::printf("sconfig:\n");
+    cfg.schreiben();
+}
+
+void spiel::neuesSpielAusMenue()
+{
+    spielLoeschen();
+    abblenden();
+    tuneWechseln("sounds/track1.xm");
+    spielZeigen();
+    zustand = imSpiel;
+}
+
+void spiel::rangListeAusMenue()
+{
+    abblenden();
+    zustand = inRangliste;
+    ranglisteZeigen();
+}
+
+void spiel::anleitungAusMenue()
+{
+    zustand = inAnleitung;
+    abblenden();
+    SDL_Surface* bild = wechselBild("images/man1.png", anleitungBild);
+    aufblenden(bild);
+    setAlpha(bild, 0, 0);
+    SDL_UpperBlit(bild, nullptr, screen, &rect);
+    SDL_UpdateRects(screen, 1, &rect);
+}
+
+void spiel::beendenAusMenue()
+{
+    abblenden();
+    spielLoeschen();
+    delete hauptmenue;
+    hauptmenue = nullptr;
+    std::exit(0);
+}
+
+void spiel::neuesSpielAusRangliste()
+{
+    abblenden();
+    // The tune starts only once the new game is drawn.
+    tuneLaden("sounds/track1.xm");
+    spielLoeschen();
+    delete rangliste;
+    rangliste = nullptr;
+    spielZeigen();
+    if (cfg.musik != 0)
+        Mix_PlayMusic(track, -1);
+    zustand = imSpiel;
+}
+
+void spiel::menueAusRangliste()
+{
+    abblenden();
+    zustand = imMenue;
+    delete rangliste;
+    rangliste = nullptr;
+    menueZeigen();
 }

@@ -42,10 +42,13 @@ private:
     void bewegung(const SDL_Event& ereignis);
     void knopfGedrueckt(const SDL_Event& ereignis);
     void menueBefehl(int befehl);
-    void zeigeBild(const char* pfad, SDL_Surface*& bild);
-    void tuneWechseln(const char* pfad, bool abspielen);
     void spielLoeschen();
-    void vollbildZeigen(SDL_Surface* bild, const SDL_Rect* quelle);
+    SDL_Surface* wechselBild(const char* pfad, SDL_Surface*& ablage);
+    void tuneLaden(const char* pfad);
+    void tuneWechseln(const char* pfad);
+    void spielZeigen();
+    void menueZeigen();
+    void ranglisteZeigen();
 
     // Changes of screen.
     void neuesSpielImSpiel();
@@ -57,4 +60,9 @@ private:
     void beendenAusMenue();
     void neuesSpielAusRangliste();
     void menueAusRangliste();
+
+    SDL_Surface* schwarz = nullptr;       /* "images/black.png" of the fades, owned */
+    SDL_Surface* menueBild = nullptr;     /* the menu picture of the changes, owned */
+    SDL_Surface* ranglisteBild = nullptr; /* the high-score picture of the changes, owned */
+    SDL_Surface* anleitungBild = nullptr; /* the manual page, owned */
 };

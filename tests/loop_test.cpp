@@ -1,0 +1,354 @@
+// The event loop's state machine: what each press, motion and key does in each screen,
+// the changes of screen in their order, and when the settings are saved.
+#include "block.h"
+#include "config.h"
+#include "highscore.h"
+#include "menue.h"
+#include "screenW.h"
+#include "seam.h"
+#include "spiel.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Click points of the screens.
+const int newGameField[2] = {200, 18};
+const int menuField[2] = {120, 18};
+const int manualBack[2] = {580, 450};
+const int cup[2] = {545, 295};
+const int menuItem[7][2] = {{0, 0}, {300, 138}, {300, 170}, {300, 245}, {300, 285}, {300, 360}, {300, 205}};
+const int tableNewGame[2] = {80, 445};
+const int tableMenu[2] = {540, 445};
+
+int rowY(int row)
+{
+    return row <= 6 ? 16 + 24 * row + 8 : 85 + 25 * row + 8;
+}
+
+void click(const int (&at)[2])
+{
+    seam::setPointer(at[0], at[1]);
+    seam::press(at[0], at[1]);
+}
+
+void clickRow(int row)
+{
+    seam::press(140, rowY(row));
+}
+
+size_t saves()
+{
+    return seam::logWith("rename").size();
+}
+
+// Runs start-up, then the scripted events, with stdout kept out of the test's output.
+std::unique_ptr<spiel> run()
+{
+    testing::internal::CaptureStdout();
+    auto game = std::make_unique<spiel>();
+    testing::internal::GetCapturedStdout();
+    return game;
+}
+
+class Loop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        config defaults;
+        testing::internal::CaptureStdout();
+        defaults.zuruecksetzen();
+        testing::internal::GetCapturedStdout();
+        defaults.schreiben();
+        seam::reset();
+    }
+
+    // The lines of the log between the first line starting with from and the end.
+    static std::vector<std::string> significant(const std::vector<std::string>& log)
+    {
+        std::vector<std::string> kept;
+        for (const std::string& line : log)
+            if (line.rfind("SDL_UpdateRects", 0) != 0 && line.rfind("IMG_Load", 0) != 0 &&
+                line.rfind("SDL_RWFromFile", 0) != 0 && line.rfind("Mix_PlayChannelTimed", 0) != 0)
+                kept.push_back(line);
+        return kept;
+    }
+
+    WorkDir dir;
+};
+
+std::vector<std::string> repeat(const std::string& line, int n)
+{
+    return std::vector<std::string>(size_t(n), line);
+}
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<std::string> fadeOut = join({{"SDL_SetAlpha 65536 50"}, repeat("SDL_Delay 5", 15)});
+std::vector<std::string> fadeIn()
+{
+    return join({{"SDL_SetAlpha 65536 50", "SDL_SetAlpha 0 0"}, repeat("SDL_Delay 10", 15), {"SDL_SetAlpha 0 0"}});
+}
+
+} // namespace
+
+TEST_F(Loop, DraggedDieFollowsMotionLeftAndUpButNotFastMotionRightOrDown)
+{
+    seam::setPointer(360, 330);
+    seam::motion(360, 330, false);   // button up: ready to pick
+    seam::motion(350, 320, true);    // onto die 1 at (340, 309)
+    seam::motion(354, 320, true);    // 4 px right: not followed
+    seam::motion(254, 320, true);    // 100 px left: followed, stops at the tray's edge
+    seam::motion(254, 220, true);    // 100 px up: followed
+    auto game = run();
+    wuerfel& die = game->spielfeld->wuerfelArray[1];
+    EXPECT_EQ(game->spielfeld->auswahl, 1);
+    EXPECT_EQ(die.getX(), 325);
+    EXPECT_EQ(die.getY(), 210);
+    EXPECT_FALSE(die.imWurf);
+}
+
+TEST_F(Loop, HeldMotionThatIsNotFollowedLeavesTheDieWhereItWas)
+{
+    seam::setPointer(360, 330);
+    seam::motion(360, 330, false);
+    seam::motion(350, 320, true);
+    seam::motion(354, 324, true);    // 4 px right and down
+    auto game = run();
+    EXPECT_EQ(game->spielfeld->wuerfelArray[1].getX(), 340);
+    EXPECT_EQ(game->spielfeld->wuerfelArray[1].getY(), 310);
+}
+
+TEST_F(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
+{
+    click(cup);
+    clickRow(13);
+    auto game = run();
+    EXPECT_EQ(game->spielblock->eingetragen, 1);
+    EXPECT_FALSE(game->spielblock->buttonArray[13].getFrei());
+    EXPECT_EQ(game->spielfeld->wuerfe, 3) << "the next turn began";
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(game->spielfeld->wuerfelArray[i].wert, 0);
+    EXPECT_GT(game->spielblock->feldArray[17].wert, 5) << "chance of five rolled dice";
+    EXPECT_EQ(saves(), 0u) << "the game screen never saves";
+}
+
+TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
+{
+    clickRow(1);
+    click(newGameField);
+    auto game = run();
+    auto log = significant(seam::log());
+    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
+    std::vector<std::string> change(from, log.end());
+    EXPECT_EQ(change, join({fadeOut, fadeIn()}));
+    EXPECT_EQ(game->zustand, 1);
+    EXPECT_EQ(game->spielblock->eingetragen, 0);
+    EXPECT_TRUE(game->spielblock->buttonArray[1].getFrei());
+    EXPECT_EQ(saves(), 0u);
+}
+
+TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
+{
+    click(menuField);
+    auto game = run();
+    auto log = significant(seam::log());
+    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
+    std::vector<std::string> change(from, log.end());
+    EXPECT_EQ(change, join({fadeOut, {"Mix_HaltMusic", "Mix_FreeMusic", "Mix_LoadMUS sounds/track2.mod", "Mix_PlayMusic -1"},
+                            fadeIn()}));
+    EXPECT_EQ(game->zustand, 2);
+    EXPECT_NE(game->spielfeld, nullptr);
+    EXPECT_NE(game->spielblock, nullptr);
+    EXPECT_EQ(game->rangliste, nullptr);
+    EXPECT_EQ(saves(), 0u);
+}
+
+TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
+{
+    click(menuField);
+    seam::press(10, 10);          // no item
+    click(menuItem[2]);           // sound off
+    click(menuItem[2]);           // sound on
+    click(menuItem[6]);           // music off
+    click(menuItem[6]);           // music on
+    auto game = run();
+    EXPECT_EQ(saves(), 5u);
+    EXPECT_EQ(game->cfg.sound, 1);
+    EXPECT_EQ(game->cfg.musik, 1);
+    EXPECT_EQ(seam::logWith("Mix_HaltMusic").size(), 2u);    // the change, then music off
+    EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 3u);    // start-up, the change, music on
+    config saved;
+    ASSERT_EQ(saved.lesen(), 0);
+    EXPECT_EQ(saved.musik, 1);
+}
+
+TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
+{
+    config odd;
+    testing::internal::CaptureStdout();
+    odd.zuruecksetzen();
+    testing::internal::GetCapturedStdout();
+    odd.sound = 5;
+    odd.musik = -3;
+    odd.schreiben();
+    click(menuField);
+    click(menuItem[2]);
+    click(menuItem[6]);
+    auto game = run();
+    EXPECT_EQ(game->cfg.sound, 1);
+    EXPECT_EQ(game->cfg.musik, 1);
+    config saved;
+    ASSERT_EQ(saved.lesen(), 0);
+    EXPECT_EQ(saved.sound, 1);
+    EXPECT_EQ(saved.musik, 1);
+}
+
+TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
+{
+    click(menuField);
+    click(menuItem[6]);              // music off
+    click(menuItem[1]);              // new game: loads track1 silently
+    click(menuField);                // back to the menu: loads track2 silently
+    auto game = run();
+    EXPECT_EQ(game->cfg.musik, 0);
+    EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 2u) << "start-up and the first change only";
+    EXPECT_EQ(seam::logWith("Mix_LoadMUS").back(), "Mix_LoadMUS sounds/track2.mod");
+}
+
+TEST_F(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
+{
+    click(menuField);
+    click(menuItem[4]);
+    seam::press(300, 300);           // nothing on the manual page but its back field
+    seam::key(SDLK_a);
+    seam::motion(10, 10, false);
+    auto game = run();
+    EXPECT_EQ(game->zustand, 4);
+    EXPECT_EQ(saves(), 1u);
+    size_t loads = seam::logWith("Mix_LoadMUS").size();
+
+    seam::reset();
+    testing::internal::CaptureStdout();
+    // Continue the same program: the loop is entered again only through a new object,
+    // so the way back is checked on the object's own operation.
+    EXPECT_TRUE(game->leisteKlick(manualBack[0], manualBack[1]));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(game->zustand, 2);
+    EXPECT_EQ(seam::logWith("Mix_LoadMUS"), std::vector<std::string>{"Mix_LoadMUS sounds/track2.mod"});
+    EXPECT_GT(loads, 0u);
+}
+
+TEST_F(Loop, HighScoresFromTheMenuSaveTwiceAndKeepTheTune)
+{
+    click(menuField);
+    click(menuItem[3]);
+    auto game = run();
+    EXPECT_EQ(game->zustand, 3);
+    ASSERT_NE(game->rangliste, nullptr);
+    EXPECT_FALSE(game->rangliste->eingabe);
+    EXPECT_EQ(saves(), 2u);
+    EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), 2u) << "start-up and the way into the menu";
+}
+
+TEST_F(Loop, BackFromTheTableToTheMenuLetsTheTunePlayOn)
+{
+    click(menuField);
+    click(menuItem[3]);
+    click(tableMenu);
+    auto game = run();
+    EXPECT_EQ(game->zustand, 2);
+    EXPECT_EQ(game->rangliste, nullptr);
+    EXPECT_EQ(saves(), 3u);
+    EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), 2u);
+}
+
+TEST_F(Loop, NewGameFromTheTableStartsTheTuneAfterTheGameIsDrawn)
+{
+    click(menuField);
+    click(menuItem[3]);
+    click(tableNewGame);
+    auto game = run();
+    EXPECT_EQ(game->zustand, 1);
+    EXPECT_EQ(game->rangliste, nullptr);
+    auto log = seam::log();
+    auto load = std::find(log.rbegin(), log.rend(), "Mix_LoadMUS sounds/track1.xm").base() - 1;
+    ASSERT_GT(load, log.begin()) << "loaded at start-up and again for the new game";
+    auto sheetDrawn = std::find(load, log.end(), "IMG_Load images/cha.png");
+    auto play = std::find(load, log.end(), "Mix_PlayMusic -1");
+    EXPECT_LT(sheetDrawn, play);
+    EXPECT_NE(play, log.end());
+}
+
+TEST_F(Loop, KeysReachTheTableOnlyAndEscapeEndsAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            click(menuField);
+            click(menuItem[3]);
+            seam::key(SDLK_ESCAPE);
+            run();
+            std::_Exit(7);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// A whole game: thirteen rolls and picks, the table, a typed name, the click that saves it.
+TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
+{
+    for (int row = 1; row <= 13; ++row) {
+        click(cup);
+        clickRow(row);
+    }
+    seam::key(SDLK_w, KMOD_LSHIFT);
+    seam::key(SDLK_u);
+    seam::key(SDLK_x, KMOD_RSHIFT);
+    seam::press(300, 300);            // a press anywhere on the table saves
+    auto game = run();
+    ASSERT_EQ(game->zustand, 3);
+    int score = game->spielblock->feldArray[17].wert - 1;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(game->cfg.punkte[0], score);
+    EXPECT_EQ(game->rangliste->zeile, 0);
+    config saved;
+    ASSERT_EQ(saved.lesen(), 0);
+    EXPECT_EQ(saved.punkte[0], score);
+    EXPECT_EQ(saved.namen[0][0], 122);
+    EXPECT_EQ(saved.namen[0][1], 20);
+    EXPECT_EQ(saved.namen[0][2], 123);
+    EXPECT_EQ(saved.namen[0][3], 26);
+    EXPECT_EQ(saved.punkte[1], 0);
+    EXPECT_EQ(saved.namen[1][0], 27);
+    // Game over saves twice (the change and the press handed on), the press once more.
+    EXPECT_EQ(saves(), 3u);
+}
+
+TEST_F(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)
+{
+    EXPECT_EXIT(
+        {
+            for (int row = 1; row <= 13; ++row) {
+                click(cup);
+                clickRow(row);
+            }
+            seam::key(SDLK_q);
+            seam::key(SDLK_ESCAPE);
+            run();
+            std::_Exit(7);
+        },
+        testing::ExitedWithCode(0), "");
+    config saved;
+    ASSERT_EQ(saved.lesen(), 0);
+    EXPECT_GT(saved.punkte[0], 0);
+    EXPECT_EQ(saved.namen[0][0], 26) << "the name was not saved";
+}

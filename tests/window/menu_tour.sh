@@ -1,0 +1,38 @@
+# The menu in the real window: each switch, the high scores and back, the manual and back, quit.
+# Sourced by scripts/window-test; every step checks whether wuxal.conf was saved, and what it holds.
+
+inode() { stat -c %i "$work/wuxal.conf"; }
+byte_at() { od -An -tu1 -j"$1" -N1 "$work/wuxal.conf" | tr -d ' '; }
+
+step() {  # step "what" x y saved(yes/no) sound musik
+    local before; before="$(inode)"
+    click "$2" "$3"
+    wait_still
+    local after; after="$(inode)"
+    if [ "$4" = yes ]; then check "$1 saves the settings" [ "$before" != "$after" ]
+    else check "$1 does not save" [ "$before" = "$after" ]; fi
+    check "$1: sound switch $5" [ "$(byte_at 1355)" = "$5" ]
+    check "$1: music switch $6" [ "$(byte_at 1359)" = "$6" ]
+    check "$1: table untouched" cmp <(head -c 1352 "$root/tests/data/defaults.conf") <(head -c 1352 "$work/wuxal.conf")
+}
+
+new_workdir
+check "window opens for the menu tour" start_game
+step "toolbar menu field" 120 18 no 1 1
+shot "$root/build/screenshots/menu.png"
+step "sound switch off" 300 170 yes 0 1
+step "sound switch on" 300 170 yes 1 1
+step "music switch off" 300 205 yes 1 0
+step "music switch on" 300 205 yes 1 1
+step "high scores" 300 245 yes 1 1
+shot "$root/build/screenshots/highscore.png"
+step "table back to the menu" 540 445 yes 1 1
+step "manual page" 300 285 yes 1 1
+shot "$root/build/screenshots/manual.png"
+step "manual back field" 580 450 no 1 1
+cp "$work/wuxal.conf" "$work/before.conf"
+click 300 360
+wait_game 10
+check "menu quit ends with status 0 (got $status)" [ "$status" = 0 ]
+check "quit does not save" cmp "$work/before.conf" "$work/wuxal.conf"
+rm -rf "$work"
