@@ -174,7 +174,8 @@ def cup_standing(ss=4):
 
 def cup_tipped(ss=4, angle=104):
     """The cup lying on its side, mouth to the lower left, where the dice come out."""
-    hi = cup_standing_hi(ss=ss)
+    # mirrored first, so that after the turn its sheen is on top, where the light comes from
+    hi = cup_standing_hi(ss=ss)[:, ::-1]
     H, W = hi.shape[:2]
     pad = 12 * ss
     big = np.zeros((H + 2 * pad, W + 2 * pad, 4), np.float32)
