@@ -20,6 +20,7 @@ int __real_Mix_PlayChannelTimed(int, Mix_Chunk*, int, int);
 int __real_Mix_HaltChannel(int);
 int __real_SDL_SetAlpha(SDL_Surface*, Uint32, Uint8);
 Mix_Chunk* __real_Mix_LoadWAV_RW(SDL_RWops*, int);
+int __real_rename(const char*, const char*);
 }
 
 namespace {
@@ -348,6 +349,13 @@ int __wrap_SDL_SetAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 {
     note("SDL_SetAlpha " + std::to_string(flags) + " " + std::to_string(alpha));
     return __real_SDL_SetAlpha(surface, flags, alpha);
+}
+
+// The settings are saved by renaming a complete file over the old one: one line per save.
+int __wrap_rename(const char* from, const char* to)
+{
+    note(std::string("rename ") + to);
+    return __real_rename(from, to);
 }
 
 } // extern "C"

@@ -24,7 +24,7 @@ int pending();
 // The pointer as the game will read it; motion events move it too.
 void setPointer(int x, int y);
 
-// Everything the game asked of the wrapped functions, one line each, e.g. "SDL_Delay 10",
+// Everything the game asked of the wrapped functions, one line each, e.g. "SDL_Delay 10", "rename wuxal.conf",
 // "IMG_Load images/w1.png", "SDL_UpdateRects 318 109 308 350", "Mix_PlayChannelTimed".
 const std::vector<std::string>& log();
 void clearLog();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -24,9 +25,9 @@ std::vector<unsigned char> defaultImage()
 }
 
 // Runs the program until the scripted events are used up.
-spiel* runGame()
+std::unique_ptr<spiel> runGame()
 {
-    return new spiel;
+    return std::make_unique<spiel>();
 }
 
 } // namespace
@@ -38,7 +39,7 @@ TEST(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
     setenv("HOME", "/home/player", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
 
@@ -52,7 +53,6 @@ TEST(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
     EXPECT_EQ(s->screen->format->BitsPerPixel, 16);
     EXPECT_EQ(seam::logWith("Mix_LoadMUS").at(0), "Mix_LoadMUS sounds/track1.xm");
     EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 1u);
-    delete s;
 }
 
 TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
@@ -70,7 +70,7 @@ TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
     setenv("HOME", "/root", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
 
@@ -83,7 +83,6 @@ TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
     stat("wuxal.conf", &after);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
     EXPECT_EQ(readFile("wuxal.conf"), bytes);
-    delete s;
 }
 
 TEST(StartUp, WithoutHomePrintsAnEmptyLine)
@@ -92,17 +91,16 @@ TEST(StartUp, WithoutHomePrintsAnEmptyLine)
     seam::reset();
     unsetenv("HOME");
     testing::internal::CaptureStdout();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.rfind("\nreset\n", 0), 0u) << out;
-    delete s;
 }
 
 TEST(StartUp, DrawsTheGameBackground)
 {
     WorkDir dir;
     seam::reset();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     SDL_Surface* picture = IMG_Load("images/background.png");
     ASSERT_NE(picture, nullptr);
     SDL_Surface* converted = SDL_ConvertSurface(picture, s->screen->format, 0);
@@ -110,7 +108,6 @@ TEST(StartUp, DrawsTheGameBackground)
         EXPECT_TRUE(sameColour(pixelAt(s->screen, x, y), pixelAt(converted, x, y), 0)) << x << "," << y;
     SDL_FreeSurface(converted);
     SDL_FreeSurface(picture);
-    delete s;
 }
 
 TEST(StartUp, RunsWithoutAnyMedia)
@@ -120,11 +117,10 @@ TEST(StartUp, RunsWithoutAnyMedia)
     seam::motion(100, 100, false);
     seam::press(300, 300);
     testing::internal::CaptureStdout();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(s->zustand, 1);
     EXPECT_EQ(seam::pending(), 0);
-    delete s;
 }
 
 TEST(StartUp, UnwritableDirectoryStillPlays)
@@ -135,7 +131,7 @@ TEST(StartUp, UnwritableDirectoryStillPlays)
     setenv("HOME", "/h", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(out.rfind("/h\nreset\n", 0), 0u) << out;
@@ -192,10 +188,9 @@ TEST(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
     seam::press(40, 29);
     seam::key(SDLK_a);
     testing::internal::CaptureStdout();
-    spiel* s = runGame();
+    std::unique_ptr<spiel> s = runGame();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(seam::pending(), 0);
     EXPECT_EQ(s->zustand, 1);
     EXPECT_TRUE(seam::delays().empty());
-    delete s;
 }

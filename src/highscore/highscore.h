@@ -29,7 +29,7 @@ public:
     bool bereit = true;                 /* entering a button may draw a highlight */
     SDL_Surface* hintergrund = nullptr; /* the table picture with everything drawn on it, owned */
     SDL_Surface* markierung = nullptr;  /* the highlight drawn last, owned */
-    SDL_Rect rect = {0, 0, 640, 480};   /* the whole screen, also the target of digits */
+    SDL_Rect rect = {0, 0, 640, 480};   /* where the table picture lies: the whole screen */
     int zeile = 9;                      /* row under entry 0..8; 9 = none */
     int spalte = 0;                     /* cursor cell 0..19 */
     bool eingabe = false;               /* name entry is active */

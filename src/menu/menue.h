@@ -14,6 +14,21 @@ enum menuBefehl {
     musikUmschalten = 6
 };
 
+// A screen button with a highlight: inclusive bounds, the highlight picture and its top-left corner.
+// The high-score screen's buttons work the same way.
+struct knopf {
+    int befehl;
+    int links, rechts, oben, unten;
+    const char* markierungsBild;
+    Sint16 markierungX, markierungY;
+};
+
+// The first of the n buttons whose bounds hold (x, y), or null.
+const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y);
+// Replaces markierung by the button's highlight picture and shows it at its corner, at its own size;
+// false when the picture is missing and nothing was drawn.
+bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen);
+
 class menue {
 public:
     menue(SDL_Surface* screen, const config& einstellungen);

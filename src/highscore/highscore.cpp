@@ -1,0 +1,258 @@
+// The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
+#include "highscore.h"
+#include "laden.h"
+#include "menue.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const int gezeigteZeilen = 9;    /* rows 0..8 */
+const int gezeigteZellen = 20;   /* name cells 0..19 */
+const int verschobeneZellen = 21; /* cells 0..20 move with their entry */
+const int leer = 26;             /* blank glyph and letter code */
+const int punkt = 27;
+const int strich = 28;           /* underscore, also the cursor */
+const int gross = 100;           /* upper-case codes are the glyph plus this */
+
+const SDL_Rect ganzerSchirm = {0, 0, 640, 480};
+
+const knopf knoepfe[] = {
+    {ranglisteNeuesSpiel, 22, 142, 438, 452, "images/menu1.png", 21, 437},
+    {zumMenue, 524, 570, 438, 452, "images/menu7.png", 523, 437},
+};
+const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
+
+Sint16 zeilenOben(int zeile)
+{
+    return Sint16(95 + 30 * zeile);
+}
+
+// Blits onto the screen and onto the background copy, so that a repaint from the copy keeps it.
+// Returns the part of the screen that changed.
+SDL_Rect aufBeide(SDL_Surface* bild, SDL_Rect quelle, SDL_Rect ziel, SDL_Surface* screen, SDL_Surface* hintergrund)
+{
+    SDL_Rect kopie = ziel;
+    SDL_Rect quelleKopie = quelle;
+    if (hintergrund)
+        SDL_BlitSurface(bild, &quelleKopie, hintergrund, &kopie);
+    SDL_BlitSurface(bild, &quelle, screen, &ziel);
+    return ziel;
+}
+
+void zifferSetzen(SDL_Surface* ziffern, int ziffer, Sint16 x, Sint16 y, SDL_Surface* screen, SDL_Surface* hintergrund)
+{
+    if (!ziffern)
+        return;
+    SDL_Rect quelle = {Sint16(20 * ziffer), 0, 20, 20};
+    SDL_Rect ziel = {x, y, 20, 20};
+    aufBeide(ziffern, quelle, ziel, screen, hintergrund);
+}
+
+// Stands in for a missing table picture so that the table can still be drawn and repainted.
+SDL_Surface* schwarzeFlaeche(SDL_Surface* screen)
+{
+    if (!screen)
+        return nullptr;
+    const SDL_PixelFormat* f = screen->format;
+    SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, ganzerSchirm.w, ganzerSchirm.h, f->BitsPerPixel,
+                                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    if (flaeche)
+        SDL_FillRect(flaeche, nullptr, 0);
+    return flaeche;
+}
+
+// The arrow beside a new score's row; let go once it is drawn, as it is drawn only once.
+void pfeilZeichnen(SDL_Surface* screen, SDL_Surface* hintergrund, int zeile)
+{
+    SDL_Surface* pfeil = loadImage("images/pfeil.png");
+    if (!pfeil)
+        return;
+    SDL_Rect quelle = {0, 0, Uint16(pfeil->w), Uint16(pfeil->h)};
+    SDL_Rect ziel = {110, Sint16(92 + 30 * zeile), Uint16(pfeil->w), Uint16(pfeil->h)};
+    updateRect(screen, aufBeide(pfeil, quelle, ziel, screen, hintergrund));
+    SDL_FreeSurface(pfeil);
+}
+
+// The letter code a key stands for, before Shift; -1 for keys the entry does not know.
+int zeichenDerTaste(SDLKey taste)
+{
+    if (taste >= SDLK_a && taste <= SDLK_z)
+        return taste - SDLK_a;
+    switch (taste) {
+    case SDLK_SPACE: return leer;
+    case SDLK_PERIOD: return punkt;
+    case SDLK_UNDERSCORE: return strich;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+highscore::highscore()
+{
+    ziffern = loadImage("images/int1.png");
+    kleinAbc = loadImage("images/kabc.png");
+    grossAbc = loadImage("images/gabc.png");
+    siegerSound = loadSound("sounds/winner.wav");
+}
+
+highscore::~highscore()
+{
+    SDL_FreeSurface(hintergrund);
+    SDL_FreeSurface(markierung);
+    SDL_FreeSurface(ziffern);
+    SDL_FreeSurface(kleinAbc);
+    SDL_FreeSurface(grossAbc);
+    Mix_FreeChunk(siegerSound);
+}
+
+void highscore::hintergrundZeichnen(SDL_Surface* screen)
+{
+    SDL_FreeSurface(hintergrund);
+    hintergrund = loadImage("images/highscore.png");
+    if (!hintergrund)
+        hintergrund = schwarzeFlaeche(screen);
+    if (!hintergrund)
+        return;
+    rect = SDL_Rect{0, 0, Uint16(hintergrund->w), Uint16(hintergrund->h)};
+    SDL_Rect ziel = rect;
+    SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
+    updateRect(screen, ziel);
+}
+
+void highscore::tabelleZeichnen(SDL_Surface* screen, config& tabelle)
+{
+    spalte = 0;
+    for (int i = 0; i < gezeigteZeilen; ++i) {
+        // Only an edited settings file holds scores beyond three digits; they show as the nearest that fits.
+        int s = std::clamp<int>(tabelle.punkte[i], 0, 999);
+        int h = s / 100, t = s / 10 % 10, u = s % 10;
+        if (h > 0)
+            zifferSetzen(ziffern, h, 390, zeilenOben(i), screen, hintergrund);
+        if (h > 0 || t > 0)
+            zifferSetzen(ziffern, t, 405, zeilenOben(i), screen, hintergrund);
+        zifferSetzen(ziffern, u, 420, zeilenOben(i), screen, hintergrund);
+        updateRect(screen, ganzerSchirm);
+    }
+    int bearbeitet = zeile;
+    for (int r = 0; r < gezeigteZeilen; ++r) {
+        for (int c = 0; c < gezeigteZellen; ++c) {
+            zeile = r;
+            spalte = c;
+            int code = tabelle.namen[r][c];
+            bool obergross = code >= gross; // tested before subtracting, so that no code can overflow
+            zeichenSetzen(screen, obergross ? code - gross : code, obergross);
+        }
+    }
+    zeile = bearbeitet;
+    spalte = 0;
+}
+
+int highscore::eintragen(SDL_Surface* screen, config& tabelle, int punkte)
+{
+    zeile = gezeigteZeilen;
+    for (int i = 0; i < gezeigteZeilen; ++i) {
+        if (tabelle.punkte[i] < punkte) {
+            zeile = i;
+            break;
+        }
+    }
+    std::printf("tmp = %d\n", zeile);
+    if (zeile >= gezeigteZeilen) {
+        eingabe = false;
+        return 1;
+    }
+    eingabe = true;
+    if (tabelle.sound && zeile == 0 && siegerSound)
+        Mix_PlayChannelTimed(-1, siegerSound, 0, -1);
+    pfeilZeichnen(screen, hintergrund, zeile);
+
+    for (int j = config::eintraege - 1; j > zeile; --j) {
+        tabelle.punkte[j] = tabelle.punkte[j - 1];
+        std::copy_n(tabelle.namen[j - 1], verschobeneZellen, tabelle.namen[j]);
+    }
+    std::fill_n(tabelle.namen[zeile], verschobeneZellen, leer);
+    tabelle.punkte[zeile] = punkte;
+
+    tabelleZeichnen(screen, tabelle);
+    zeichenSetzen(screen, strich, false);
+    spalte = 0;
+    return 1;
+}
+
+int highscore::klicken(int x, int y)
+{
+    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
+    return k ? k->befehl : ranglisteNichts;
+}
+
+void highscore::ueberfahren(int x, int y, SDL_Surface* screen)
+{
+    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
+    if (k) {
+        if (!bereit)
+            return;
+        markierungZeigen(*k, markierung, screen);
+        markiert = true;
+        bereit = false;
+        return;
+    }
+    if (!markiert)
+        return;
+    SDL_Rect ziel = ganzerSchirm;
+    if (hintergrund)
+        SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
+    updateRect(screen, ganzerSchirm);
+    markiert = false;
+    bereit = true;
+}
+
+void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
+{
+    if (spalte < 0 || spalte >= gezeigteZellen || zeile < 0 || zeile >= gezeigteZeilen)
+        return;
+    // Codes the alphabets do not hold (an edited settings file) show as a blank cell.
+    if (zeichen < 0 || zeichen > strich)
+        zeichen = leer;
+    SDL_Surface* abc = obergross ? grossAbc : kleinAbc;
+    if (abc) {
+        SDL_Rect quelle = {Sint16(10 * zeichen), 0, 10, 20};
+        SDL_Rect ziel = {Sint16(190 + 10 * spalte), zeilenOben(zeile), 10, 20};
+        updateRect(screen, aufBeide(abc, quelle, ziel, screen, hintergrund));
+    }
+    ++spalte;
+}
+
+void highscore::taste(SDL_Surface* screen, config& tabelle, const SDL_Event& ereignis)
+{
+    if (!eingabe || ereignis.type != SDL_KEYDOWN)
+        return;
+    if (zeile < 0 || zeile >= gezeigteZeilen || spalte < 0 || spalte >= gezeigteZellen)
+        return;
+    bool umschalt = (ereignis.key.keysym.mod & (KMOD_LSHIFT | KMOD_RSHIFT)) != 0;
+    SDLKey symbol = ereignis.key.keysym.sym;
+    int32_t* name = tabelle.namen[zeile];
+
+    if (symbol == SDLK_BACKSPACE) {
+        // On the first cell there is nothing before the cursor to take away.
+        if (spalte == 0)
+            return;
+        name[spalte] = leer;
+        zeichenSetzen(screen, leer, false);
+        spalte -= 2;
+        name[spalte] = leer;
+        zeichenSetzen(screen, strich, true);
+        --spalte;
+        return;
+    }
+    int code = zeichenDerTaste(symbol);
+    if (code < 0)
+        return;
+    name[spalte] = umschalt ? code + gross : code;
+    zeichenSetzen(screen, code, umschalt);
+    // In the last cell no cursor follows; the step back keeps spalte on cell 19 then.
+    zeichenSetzen(screen, strich, true);
+    --spalte;
+}

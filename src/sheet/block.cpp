@@ -1,0 +1,162 @@
+// The score sheet: picks a category, counts its points into the totals and ends the game.
+#include "block.h"
+#include "laden.h"
+#include "wertung.h"
+
+namespace {
+
+struct zeile {
+    int bildNummer;
+    int buttonX;
+    int y;
+};
+
+// Rows 1..13; full house, small and large straight use pictures 11, 9 and 10.
+const zeile zeilen[14] = {
+    {0, 0, 0},
+    {1, 137, 40},   {2, 137, 64},   {3, 137, 88},   {4, 137, 112},  {5, 137, 136},  {6, 137, 160},
+    {7, 125, 260},  {8, 125, 285},  {11, 125, 310}, {9, 125, 335},  {10, 125, 360}, {12, 125, 385},
+    {13, 125, 410},
+};
+
+const int feldX = 220;
+const int zwischensumme = 14;
+const int bonusFeld = 15;
+const int obenGesamt = 16;
+const int endsumme = 17;
+const int bonus = 35;
+const int bonusAb = 63;
+const int zeilenZahl = 13;
+
+int feldY(int f)
+{
+    switch (f) {
+    case zwischensumme: return 188;
+    case bonusFeld: return 212;
+    case obenGesamt: return 236;
+    case endsumme: return 448;
+    default: return zeilen[f].y;
+    }
+}
+
+// Fields are built down the upper half first, then the lower rows, then the grand total.
+const int aufbauFolge[17] = {1, 2, 3, 4, 5, 6, 14, 15, 16, 7, 8, 9, 10, 11, 12, 13, 17};
+
+const SDL_Rect obenRect = {134, 36, 175, 150};
+const SDL_Rect untenBeimAufbau = {125, 180, 185, 290};
+const SDL_Rect untenNachWahl = {125, 180, 185, 280};
+
+int spielen(Mix_Chunk* sound)
+{
+    return Mix_PlayChannelTimed(-1, sound, 0, -1);
+}
+
+} // namespace
+
+block::block(SDL_Surface* screen)
+{
+    tickSound = loadSound("sounds/tick.wav");
+    gameoverSound = loadSound("sounds/gameover.wav");
+    blocksSound = loadSound("sounds/blocks.wav");
+
+    buttonArray = new button[15];
+    feldArray = new feld[18];
+
+    for (int n = 1; n <= zeilenZahl; ++n) {
+        button& b = buttonArray[n];
+        b.setPosition(zeilen[n].buttonX, zeilen[n].y);
+        b.laden(zeilen[n].bildNummer);
+        b.zeichne(screen);
+    }
+    const int leer = 0;
+    for (int f : aufbauFolge) {
+        feldArray[f].setPosition(feldX, feldY(f));
+        feldArray[f].laden(leer);
+        feldArray[f].zeichne(screen);
+    }
+
+    rect = obenRect;
+    updateRect(screen, rect);
+    rect = untenBeimAufbau;
+    updateRect(screen, rect);
+    eingetragen = 0;
+}
+
+block::~block()
+{
+    delete[] feldArray;
+    delete[] buttonArray;
+    Mix_FreeChunk(tickSound);
+    Mix_FreeChunk(gameoverSound);
+    Mix_FreeChunk(blocksSound);
+}
+
+int block::wertung(int w1, int w2, int w3, int w4, int w5, int kategorie)
+{
+    return ::wertung(w1, w2, w3, w4, w5, kategorie);
+}
+
+namespace {
+
+// Edges count as a hit.
+bool getroffen(button& b, int x, int y)
+{
+    return x >= b.getX() && x <= b.getX() + b.getBreite() && y >= b.getY() && y <= b.getY() + b.getHoehe() &&
+           b.getFrei();
+}
+
+} // namespace
+
+int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, screenW* spielfeld)
+{
+    const bool ton = einstellungen.sound != 0;
+    int ergebnis = 0;
+    int n = 1;
+    while (n <= zeilenZahl && !getroffen(buttonArray[n], x, y))
+        ++n;
+
+    if (n <= zeilenZahl) {
+        if (ton)
+            spielen(tickSound);
+        ++eingetragen;
+        buttonArray[n].animieren(screen);
+        ergebnis = 1;
+
+        const wuerfel* w = spielfeld->wuerfelArray;
+        const int p = wertung(w[1].wert, w[2].wert, w[3].wert, w[4].wert, w[5].wert, n);
+        int kanal = -1;
+        auto zaehle = [&](int f, int punkte) {
+            if (ton)
+                kanal = spielen(blocksSound);
+            feldArray[f].hochzaehlen(punkte, screen);
+        };
+
+        const bool oben = n <= 6;
+        zaehle(n, p);
+        if (oben)
+            zaehle(zwischensumme, p);
+        if (feldArray[zwischensumme].wert > bonusAb && feldArray[bonusFeld].wert <= bonus - 1) {
+            zaehle(bonusFeld, bonus);
+            zaehle(obenGesamt, bonus);
+            zaehle(endsumme, bonus);
+        }
+        if (oben)
+            zaehle(obenGesamt, p);
+        zaehle(endsumme, p);
+        // -1 would stop every channel: only a count that really played is cut short.
+        if (ton && kanal >= 0)
+            Mix_HaltChannel(kanal);
+
+        rect = obenRect;
+        updateRect(screen, rect);
+        rect = untenNachWahl;
+        updateRect(screen, rect);
+    }
+
+    if (eingetragen == zeilenZahl) {
+        if (ton)
+            spielen(gameoverSound);
+        return 2;
+    }
+    return ergebnis;
+}

@@ -1,0 +1,85 @@
+// The label of one category row, and the mark it leaves when the category is picked.
+#include "button.h"
+#include "laden.h"
+
+namespace {
+
+const char* const bilder[14] = {
+    nullptr,           "images/1er.png", "images/2er.png",  "images/3er.png",  "images/4er.png",
+    "images/5er.png",  "images/6er.png", "images/3pa.png",  "images/4pa.png",  "images/kstr.png",
+    "images/gstr.png", "images/fha.png", "images/kni.png",  "images/cha.png",
+};
+
+// One cell of the animation strip; frame k lies at y = 22 k.
+const int frameBreite = 69;
+const int frameHoehe = 21;
+const int frameAbstand = 22;
+const int frames = 6;
+const Uint32 framePause = 100;
+
+} // namespace
+
+button::button() = default;
+
+button::~button()
+{
+    SDL_FreeSurface(bild);
+    SDL_FreeSurface(aniBild);
+}
+
+void button::laden(const int& n)
+{
+    nummer = n;
+    if (n < 1 || n > 13)
+        return;
+    SDL_FreeSurface(bild);
+    bild = loadImage(bilder[n]);
+    // Without its label the row keeps the size of the mark drawn over it, so it can still be picked.
+    breite = bild ? bild->w : frameBreite;
+    hoehe = bild ? bild->h : frameHoehe;
+}
+
+int& button::getNummer()
+{
+    return nummer;
+}
+
+void button::setFrei(const bool& wert)
+{
+    frei = wert;
+}
+
+bool& button::getFrei()
+{
+    return frei;
+}
+
+void button::setPosition(int neuX, int neuY)
+{
+    x = neuX;
+    y = neuY;
+    frei = true;
+}
+
+void button::zeichne(SDL_Surface* ziel)
+{
+    zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
+    SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
+}
+
+void button::animieren(SDL_Surface* ziel)
+{
+    SDL_FreeSurface(aniBild);
+    aniBild = loadImage("images/anibutton.png");
+    zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
+    SDL_Rect quelle = {0, 0, frameBreite, frameHoehe};
+    if (frei) {
+        for (int k = 1; k <= frames; ++k) {
+            quelle.y = Sint16(frameAbstand * k);
+            SDL_UpperBlit(aniBild, &quelle, ziel, &zielRect);
+            updateRect(ziel, zielRect);
+            SDL_Delay(framePause);
+        }
+    }
+    frei = false;
+}

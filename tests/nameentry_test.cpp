@@ -1,0 +1,250 @@
+// Typing a name into a new high-score row: the codes in the record and the glyphs on the screen.
+#include "highscore.h"
+#include "seam.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+// Defined with the high-score tests.
+namespace fixtures {
+void tableMedia();
+Rgb glyphColour(int glyph, bool upper);
+Rgb digitColour(int d);
+Rgb cellAt(SDL_Surface* s, int row, int cell);
+extern const Rgb tableBackground;
+extern const Rgb arrowColour;
+extern const Rgb newGameHighlight;
+} // namespace fixtures
+
+using namespace fixtures;
+
+namespace {
+
+const int blank = 26, underscore = 28;
+
+SDL_Event keyDown(SDLKey sym, int mod = KMOD_NONE)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = SDLMod(mod);
+    return e;
+}
+
+// The high-score screen after a finished game's score entered row 2.
+class NameEntry : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::make_unique<WorkDir>(false);
+        tableMedia();
+        display = std::make_unique<DummyScreen>();
+        screen = display->screen;
+        testing::internal::CaptureStdout();
+        record.zuruecksetzen();
+        int scores[] = {300, 250, 200, 150, 100, 50, 40, 30, 20, 10};
+        std::memcpy(record.punkte, scores, sizeof scores);
+        seam::reset();
+        table = std::make_unique<highscore>();
+        table->hintergrundZeichnen(screen);
+        table->tabelleZeichnen(screen, record);
+        table->eintragen(screen, record, 220);
+        testing::internal::GetCapturedStdout();
+        seam::clearLog();
+    }
+
+    void TearDown() override
+    {
+        table.reset();
+        display.reset();
+        dir.reset();
+    }
+
+    void type(SDLKey sym, int mod = KMOD_NONE) { table->taste(screen, record, keyDown(sym, mod)); }
+
+    void typeLetters(const char* letters)
+    {
+        for (const char* l = letters; *l; ++l)
+            type(SDLKey(*l));
+    }
+
+    int32_t cell(int c) const { return record.namen[2][c]; }
+    Rgb shown(int c) const { return cellAt(screen, 2, c); }
+    // The cell shows the glyph on the screen and on the background copy alike.
+    void expectGlyph(int c, int glyph, bool upper)
+    {
+        EXPECT_TRUE(sameColour(shown(c), glyphColour(glyph, upper))) << "cell " << c;
+        EXPECT_TRUE(sameColour(cellAt(table->hintergrund, 2, c), glyphColour(glyph, upper))) << "cell " << c;
+    }
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<DummyScreen> display;
+    SDL_Surface* screen = nullptr;
+    config record;
+    std::unique_ptr<highscore> table;
+};
+
+} // namespace
+
+TEST_F(NameEntry, LetterShiftedLetterAndFullStop)
+{
+    ASSERT_EQ(table->zeile, 2);
+    expectGlyph(0, underscore, false);
+    type(SDLK_a);
+    type(SDLK_b, KMOD_LSHIFT);
+    type(SDLK_PERIOD);
+
+    EXPECT_EQ(cell(0), 0);
+    EXPECT_EQ(cell(1), 101);
+    EXPECT_EQ(cell(2), 27);
+    EXPECT_EQ(cell(3), blank) << "the cursor cell stays blank in the record";
+    EXPECT_EQ(table->spalte, 3);
+    expectGlyph(0, 0, false);
+    expectGlyph(1, 1, true);
+    expectGlyph(2, 27, false);
+    expectGlyph(3, underscore, true);
+    expectGlyph(4, blank, false);
+}
+
+TEST_F(NameEntry, OnlyTheShiftKeysGiveUpperCase)
+{
+    struct Case {
+        SDLKey key;
+        int mod, code;
+    } cases[] = {
+        {SDLK_q, KMOD_RSHIFT, 116},          {SDLK_q, KMOD_CAPS, 16},          {SDLK_q, KMOD_LCTRL, 16},
+        {SDLK_q, KMOD_LSHIFT | KMOD_CAPS, 116}, {SDLK_SPACE, KMOD_LSHIFT, 126}, {SDLK_UNDERSCORE, KMOD_NONE, 28},
+        {SDLK_UNDERSCORE, KMOD_RSHIFT, 128}, {SDLK_z, KMOD_NONE, 25},          {SDLK_PERIOD, KMOD_LSHIFT, 127},
+    };
+    int c = 0;
+    for (const Case& k : cases) {
+        type(k.key, k.mod);
+        EXPECT_EQ(cell(c), k.code) << "cell " << c;
+        bool upper = k.code >= 100;
+        expectGlyph(c, upper ? k.code - 100 : k.code, upper);
+        ++c;
+    }
+    EXPECT_EQ(table->spalte, c);
+}
+
+TEST_F(NameEntry, TwentyFiveLettersFillTheNameAndReplaceTheLast)
+{
+    typeLetters("abcdefghijklmnopqrstuvwxy");
+    for (int c = 0; c < 19; ++c) {
+        EXPECT_EQ(cell(c), c);
+        expectGlyph(c, c, false);
+    }
+    EXPECT_EQ(cell(19), 24);
+    expectGlyph(19, 24, false);
+    EXPECT_EQ(cell(20), blank) << "the name never reaches cell 20";
+    EXPECT_EQ(table->spalte, 19);
+    // No cursor after the full name: where a cell 20 would lie, the score's hundreds digit is untouched.
+    EXPECT_TRUE(sameColour(pixelAt(screen, 395, 95 + 60 + 10), digitColour(2)));
+
+    type(SDLK_BACKSPACE);
+    EXPECT_EQ(cell(19), blank);
+    EXPECT_EQ(cell(18), blank);
+    EXPECT_EQ(table->spalte, 18);
+    expectGlyph(19, blank, false);
+    expectGlyph(18, underscore, true);
+    expectGlyph(17, 17, false);
+}
+
+TEST_F(NameEntry, TwoBackspacesAfterThreeLetters)
+{
+    typeLetters("abc");
+    type(SDLK_BACKSPACE);
+    type(SDLK_BACKSPACE);
+    EXPECT_EQ(cell(0), 0);
+    EXPECT_EQ(cell(1), blank);
+    EXPECT_EQ(cell(2), blank);
+    EXPECT_EQ(table->spalte, 1);
+    expectGlyph(0, 0, false);
+    expectGlyph(1, underscore, true);
+    expectGlyph(2, blank, false);
+
+    table->tabelleZeichnen(screen, record);
+    expectGlyph(0, 0, false);
+    for (int c = 1; c < 20; ++c)
+        expectGlyph(c, blank, false);
+}
+
+TEST_F(NameEntry, BackspaceOnTheFirstCellDoesNothing)
+{
+    config before = record;
+    type(SDLK_BACKSPACE);
+    EXPECT_EQ(0, std::memcmp(&before, &record, sizeof before));
+    EXPECT_EQ(table->spalte, 0);
+    EXPECT_TRUE(seam::log().empty());
+    expectGlyph(0, underscore, false);
+
+    type(SDLK_a);
+    type(SDLK_BACKSPACE);
+    type(SDLK_BACKSPACE);
+    EXPECT_EQ(table->spalte, 0);
+    EXPECT_EQ(cell(0), blank);
+    EXPECT_EQ(cell(1), blank);
+    expectGlyph(0, underscore, true);
+    expectGlyph(1, blank, false);
+    EXPECT_EQ(record.namen[1][19], before.namen[1][19]) << "the row above is untouched";
+}
+
+TEST_F(NameEntry, KeysWithoutAnActionChangeNothing)
+{
+    typeLetters("ab");
+    config before = record;
+    seam::clearLog();
+    const int others[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_0, SDLK_9, SDLK_MINUS, SDLK_UP,  SDLK_F1,
+                          SDLK_CAPSLOCK, SDLK_LSHIFT, SDLK_TAB, SDLK_DELETE, SDLK_BACKQUOTE, 65, 123};
+    for (int k : others) {
+        type(SDLKey(k));
+        type(SDLKey(k), KMOD_LSHIFT);
+    }
+    EXPECT_EQ(0, std::memcmp(&before, &record, sizeof before));
+    EXPECT_EQ(table->spalte, 2);
+    EXPECT_TRUE(seam::log().empty());
+}
+
+TEST_F(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
+{
+    typeLetters("ok");
+    table->ueberfahren(100, 445, screen);
+    ASSERT_TRUE(sameColour(pixelAt(screen, 21, 437), newGameHighlight));
+    table->ueberfahren(100, 300, screen);
+
+    EXPECT_TRUE(sameColour(pixelAt(screen, 21, 437), tableBackground));
+    EXPECT_TRUE(sameColour(shown(0), glyphColour(14, false)));
+    EXPECT_TRUE(sameColour(shown(1), glyphColour(10, false)));
+    EXPECT_TRUE(sameColour(shown(2), glyphColour(underscore, true)));
+    EXPECT_TRUE(sameColour(pixelAt(screen, 110, 92 + 60), arrowColour));
+}
+
+TEST(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
+{
+    WorkDir dir(false);
+    tableMedia();
+    DummyScreen display;
+    config record;
+    testing::internal::CaptureStdout();
+    record.zuruecksetzen();
+    testing::internal::GetCapturedStdout();
+    seam::reset();
+    {
+        highscore h;
+        h.hintergrundZeichnen(display.screen);
+        h.tabelleZeichnen(display.screen, record);
+        config before = record;
+        seam::clearLog();
+        for (SDLKey k : {SDLK_a, SDLK_SPACE, SDLK_BACKSPACE, SDLK_PERIOD})
+            h.taste(display.screen, record, keyDown(k));
+        EXPECT_EQ(0, std::memcmp(&before, &record, sizeof before));
+        EXPECT_TRUE(seam::log().empty());
+        EXPECT_TRUE(sameColour(cellAt(display.screen, 0, 0), glyphColour(27, false)));
+    }
+}

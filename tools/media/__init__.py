@@ -1,0 +1,1 @@
+"""Generator of Wuxal's pictures, effects and tunes."""

@@ -1,0 +1,50 @@
+"""Where the game draws and takes clicks: the positions and cell sizes the pictures must fit."""
+
+SCREEN = (640, 480)
+
+# game screen
+TOOLBAR = {'Quit': (11, 9, 74, 28), 'Menu': (89, 9, 152, 28), 'New game': (168, 9, 257, 28)}
+TRAY_AT = (318, 109)
+TRAY_SIZE = (315, 357)          # interior 5..309 x 5..351; the roll redraws (8, 150, 300, 200) 3 px off
+TRAY_RIM = 5
+TRAY_DIVIDE = 113               # tray y of the lowest kept die top (screen 222)
+CUP_AT = (535, 280)
+DIE_STARTS = [(340, 309), (380, 380), (440, 380), (470, 309), (400, 309)]
+DIE_LANDINGS = [(338, 295), (365, 367), (419, 367), (455, 295), (392, 295)]
+ROLLS_DIGIT_AT = (443, 86)
+DIE_FRAME = 36
+
+# score sheet: (row, image stem, label x, y)
+UPPER_ROWS = [(n, stem, 137, 16 + 24 * n) for n, stem in
+              enumerate(['1er', '2er', '3er', '4er', '5er', '6er'], start=1)]
+LOWER_ROWS = [(n, stem, 125, 85 + 25 * n) for n, stem in
+              zip(range(7, 14), ['3pa', '4pa', 'fha', 'kstr', 'gstr', 'kni', 'cha'])]
+FIELD_X = 220
+TOTAL_FIELDS = [('subtotal', 188), ('bonus', 212), ('upper', 236), ('grand', 448)]
+FIELD_SIZE = (76, 20)
+UPPER_LABEL_SIZE = (80, 21)
+LOWER_LABEL_SIZE = (92, 21)
+ANI_FRAME = (69, 21)
+
+# menu: command -> (click rectangle x0, y0, x1, y1 inclusive, highlight file, highlight corner)
+MENU_ITEMS = [
+    ('New game', (245, 130, 366, 146), 'menu1', (244, 129)),
+    ('Sound effects', (235, 164, 376, 179), 'menu2', (234, 163)),
+    ('Music', (273, 198, 329, 214), 'menu8', (272, 197)),
+    ('High scores', (253, 238, 353, 256), 'menu3', (252, 237)),
+    ('Manual', (255, 276, 347, 293), 'menu4', (253, 275)),
+    ('Quit', (259, 351, 342, 369), 'menu5', (258, 353)),
+]
+SWITCHES_AT = [(400, 166), (400, 202)]
+SWITCH_W = 35
+
+# high-score screen
+HS_ROW_Y = [95 + 30 * r for r in range(9)]
+HS_NAME_X = 190
+HS_DIGIT_X = (390, 405, 420)
+HS_BUTTONS = [('New game', (22, 438, 142, 452), 'menu1', (21, 437)),
+              ('Menu', (524, 438, 570, 452), 'menu7', (523, 437))]
+ARROW_AT_X = 110
+
+# manual page
+BACK_FIELD = (553, 443, 616, 462)
