@@ -3,6 +3,7 @@
 #include "SDL.h"
 #include "support.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -118,6 +119,94 @@ inline void rollSound()
     le(dataBytes, 4);
     wav.resize(wav.size() + dataBytes, 0);
     writeFile("sounds/wuerfel13.wav", wav);
+}
+
+// RGBA PNG pictures, for transparency the way the game's own pictures have it.
+struct Rgba {
+    unsigned char r, g, b, a;
+};
+
+inline uint32_t crc32(const unsigned char* data, size_t n)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline void be32(std::vector<unsigned char>& out, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(static_cast<unsigned char>(v >> s));
+}
+
+inline void pngChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)
+{
+    be32(png, uint32_t(data.size()));
+    std::vector<unsigned char> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    be32(png, crc32(body.data(), body.size()));
+}
+
+// Uncompressed (stored) deflate blocks are enough for a picture that only has to load.
+inline std::vector<unsigned char> zlibStored(const std::vector<unsigned char>& raw)
+{
+    std::vector<unsigned char> z = {0x78, 0x01};
+    size_t pos = 0;
+    do {
+        size_t n = std::min<size_t>(65535, raw.size() - pos);
+        z.push_back(pos + n == raw.size() ? 1 : 0);
+        z.push_back(static_cast<unsigned char>(n));
+        z.push_back(static_cast<unsigned char>(n >> 8));
+        z.push_back(static_cast<unsigned char>(~n));
+        z.push_back(static_cast<unsigned char>(~n >> 8));
+        z.insert(z.end(), raw.begin() + long(pos), raw.begin() + long(pos + n));
+        pos += n;
+    } while (pos < raw.size());
+    uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    be32(z, b << 16 | a);
+    return z;
+}
+
+template <typename Pixel>
+void writePng(const std::string& file, int w, int h, Pixel pixel)
+{
+    mkdir("images", 0755);
+    std::vector<unsigned char> raw;
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0); /* no row filter */
+        for (int x = 0; x < w; ++x) {
+            Rgba p = pixel(x, y);
+            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
+        }
+    }
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    be32(header, uint32_t(w));
+    be32(header, uint32_t(h));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); /* 8 bits, RGBA */
+    pngChunk(png, "IHDR", header);
+    pngChunk(png, "IDAT", zlibStored(raw));
+    pngChunk(png, "IEND", {});
+    writeFile(file, png);
+}
+
+// A rounded square: transparent outside the corners' quarter circles.
+inline Rgba roundedPixel(int x, int y, int w, int h, Rgba inside)
+{
+    const int r = 6;
+    int cx = x < r ? r : x >= w - r ? w - r - 1 : x;
+    int cy = y < r ? r : y >= h - r ? h - r - 1 : y;
+    bool out = (x - cx) * (x - cx) + (y - cy) * (y - cy) > r * r;
+    return out ? Rgba{0, 0, 0, 0} : inside;
 }
 
 // Everything the play field loads.

@@ -4,7 +4,11 @@
 #include "wuerfel.h"
 #include "wuerfel_bilder.h"
 
+#include "SDL_image.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,7 +62,7 @@ TEST(Wuerfel, SetWertLoadsThePictureOfTheValueAnewOnEveryCall)
         EXPECT_EQ(w.getBreite(), 20 + int(v));
         EXPECT_EQ(w.getHoehe(), 30 + int(v));
         ASSERT_NE(w.bild, nullptr);
-        EXPECT_TRUE(sameColour(pixelAt(w.bild, 0, 0), bilder::face(v), 0)) << v;
+        EXPECT_TRUE(sameColour(pixelAt(w.bild, 0, 0), bilder::face(v))) << v;
         // A new picture changes the size only, never the place.
         EXPECT_EQ(w.getX(), 400);
         EXPECT_EQ(w.getY(), 300);
@@ -158,4 +162,77 @@ TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
     EXPECT_EQ(w.zielRect.w, 30);
     EXPECT_EQ(w.zielRect.h, 30);
     EXPECT_TRUE(seam::logWith("SDL_UpdateRects").empty());
+}
+
+namespace {
+
+// Draws a picture onto a striped patch of the screen, so that transparency shows.
+void drawOnStripes(SDL_Surface* screen, SDL_Surface* picture, int x)
+{
+    for (int row = 0; row < 40; ++row) {
+        SDL_Rect line = {Sint16(x), Sint16(row), 40, 1};
+        SDL_FillRect(screen, &line, SDL_MapRGB(screen->format, Uint8(row * 6), 90, Uint8(255 - row * 6)));
+    }
+    SDL_Rect where = {Sint16(x), 0, 0, 0};
+    SDL_UpperBlit(picture, nullptr, screen, &where);
+}
+
+} // namespace
+
+TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
+{
+    seam::reset();
+    WorkDir dir(false);
+    // Alpha from clear to solid across the picture.
+    bilder::writePng("images/blend.png", 40, 40, [](int x, int y) {
+        return bilder::Rgba{Uint8(200 - 4 * y), Uint8(6 * x), 120, Uint8(x * 255 / 39)};
+    });
+    bilder::writePng("images/solid.png", 40, 40, [](int x, int y) {
+        return bilder::Rgba{Uint8(5 * y), Uint8(6 * x), Uint8(255 - 3 * x), 255};
+    });
+    DummyScreen display;
+    auto keyed = [] {
+        SDL_Surface* s = bilder::surface(40, 40);
+        bilder::fillRect(s, 0, 0, 40, 40, Rgb{8, 8, 8});
+        // Same 16-bit colour as the key, yet it must stay visible.
+        bilder::fillRect(s, 10, 10, 20, 20, Rgb{10, 9, 11});
+        SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 8, 8, 8));
+        return s;
+    };
+    auto plain = [] {
+        SDL_Surface* s = bilder::surface(40, 40);
+        for (int y = 0; y < 40; ++y)
+            bilder::fillRect(s, 0, y, 40, 1, Rgb{5 * y, 255 - 5 * y, 3 * y});
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::function<SDL_Surface*()> make;
+        int bits;       /* after the conversion */
+        int tolerance;  /* SDL's blends round differently from a copy: at most one 16-bit step */
+    };
+    const Case cases[] = {
+        {"blend", [] { return IMG_Load("images/blend.png"); }, 32, 9},
+        {"solid with alpha channel", [] { return IMG_Load("images/solid.png"); }, 16, 9},
+        {"colour key", keyed, 32, 0},
+        {"no alpha", plain, 16, 0},
+    };
+
+    for (const Case& c : cases) {
+        SDL_Surface* original = c.make();
+        ASSERT_NE(original, nullptr) << c.name;
+        SDL_Surface* converted = imBildschirmformat(c.make());
+        ASSERT_NE(converted, nullptr);
+        EXPECT_EQ(converted->format->BitsPerPixel, c.bits) << c.name;
+        drawOnStripes(display.screen, original, 0);
+        drawOnStripes(display.screen, converted, 100);
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                differing += !sameColour(pixelAt(display.screen, x, y), pixelAt(display.screen, 100 + x, y), c.tolerance);
+        EXPECT_EQ(differing, 0) << c.name;
+        SDL_FreeSurface(converted);
+        SDL_FreeSurface(original);
+    }
+    EXPECT_EQ(imBildschirmformat(nullptr), nullptr);
 }

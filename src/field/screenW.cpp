@@ -75,8 +75,8 @@ void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* scree
 
 screenW::screenW(SDL_Surface* screen)
 {
-    ablage = loadImage("images/ablage.png");
-    ziffern = loadImage("images/int1.png");
+    ablage = imBildschirmformat(loadImage("images/ablage.png"));
+    ziffern = imBildschirmformat(loadImage("images/int1.png"));
     wurfSound = loadSound("sounds/wuerfel13.wav");
     greifbar = false;
     auswahl = keinWuerfel;
