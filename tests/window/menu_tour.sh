@@ -1,7 +1,8 @@
 # The menu in the real window: each switch, the high scores and back, the manual and back, quit.
 # Sourced by scripts/window-test; every step checks whether wuxal.conf was saved, and what it holds.
 
-inode() { stat -c %i "$work/wuxal.conf"; }
+# Changes with every save: each save puts a new file in place.
+inode() { stat -c '%i %.9Z' "$work/wuxal.conf"; }
 byte_at() { od -An -tu1 -j"$1" -N1 "$work/wuxal.conf" | tr -d ' '; }
 
 step() {  # step "what" x y saved(yes/no) sound musik
