@@ -8,12 +8,20 @@ find_program(WUXAL_SHLIBDEPS dpkg-shlibdeps)
 if(NOT WUXAL_SHLIBDEPS)
   message(FATAL_ERROR "dpkg-shlibdeps is missing (Debian package dpkg-dev)")
 endif()
+if(NOT CPACK_WUXAL_PROGRAM_PATH_FILE OR NOT CPACK_WUXAL_SHLIBDEPS_DIR)
+  message(FATAL_ERROR "CPackConfig.cmake lacks the settings of cmake/Package.cmake")
+endif()
 file(READ "${CPACK_WUXAL_PROGRAM_PATH_FILE}" wuxal_program)
 
-# dpkg-shlibdeps wants to run inside a Debian source tree; a control file of two stanzas is enough.
-set(wuxal_shlib_dir "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
+# dpkg-shlibdeps wants to run inside a Debian source tree, with the program in its package's folder
+# (the one holding DEBIAN/); a control file of two stanzas and a copy of the program are enough.
+set(wuxal_shlib_dir "${CPACK_WUXAL_SHLIBDEPS_DIR}")
+file(REMOVE_RECURSE "${wuxal_shlib_dir}")
 file(WRITE "${wuxal_shlib_dir}/debian/control" "Source: wuxal\n\nPackage: wuxal\nArchitecture: any\n")
-execute_process(COMMAND ${WUXAL_SHLIBDEPS} -O "${wuxal_program}"
+file(MAKE_DIRECTORY "${wuxal_shlib_dir}/debian/wuxal/DEBIAN")
+file(COPY "${wuxal_program}" DESTINATION "${wuxal_shlib_dir}/debian/wuxal/program")
+get_filename_component(wuxal_program_name "${wuxal_program}" NAME)
+execute_process(COMMAND ${WUXAL_SHLIBDEPS} -O "debian/wuxal/program/${wuxal_program_name}"
   WORKING_DIRECTORY "${wuxal_shlib_dir}"
   OUTPUT_VARIABLE wuxal_shlibs RESULT_VARIABLE wuxal_result OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT wuxal_result EQUAL 0 OR NOT wuxal_shlibs MATCHES "^shlibs:Depends=")
