@@ -1,6 +1,7 @@
 // The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
 #include "seam.h"
 #include "support.h"
+#include "laden.h"
 #include "wuerfel.h"
 #include "wuerfel_bilder.h"
 
@@ -221,7 +222,7 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     for (const Case& c : cases) {
         SDL_Surface* original = c.make();
         ASSERT_NE(original, nullptr) << c.name;
-        SDL_Surface* converted = imBildschirmformat(c.make());
+        SDL_Surface* converted = inScreenFormat(c.make());
         ASSERT_NE(converted, nullptr);
         EXPECT_EQ(converted->format->BitsPerPixel, c.bits) << c.name;
         drawOnStripes(display.screen, original, 0);
@@ -234,5 +235,5 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
         SDL_FreeSurface(converted);
         SDL_FreeSurface(original);
     }
-    EXPECT_EQ(imBildschirmformat(nullptr), nullptr);
+    EXPECT_EQ(inScreenFormat(nullptr), nullptr);
 }
