@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +23,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // The loop is private to the program, which runs it from its constructor until the events run out.
 // The storm resumes it on the same object after each event, so that it sees the screen every event
@@ -438,4 +445,126 @@ TEST_F(EventStorm, EditedSettingsSurviveAStormToo)
     EXPECT_EQ(readFile("wuxal.conf").size(), size_t(config::dateiGroesse));
     std::printf("[ storm    ] edited file: %ld events, %ld changes of screen, %ld saves\n", f.events, f.changes,
                 f.saves);
+}
+
+namespace {
+
+// Bytes the program holds on the heap now: every picture, sound and screen object lives there.
+size_t heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+void click(int x, int y)
+{
+    seam::setPointer(x, y);
+    seam::press(x, y);
+}
+
+void scriptWholeGame()
+{
+    for (int row = 1; row <= 13; ++row) {
+        click(545, 295);
+        click(170, rowY(row));
+    }
+    seam::key(SDLK_a);
+    seam::key(SDLK_b, KMOD_LSHIFT);
+    click(300, 300);                 // saves the name
+}
+
+// Ten changes of screen, from the menu back to the menu, through every kind of change but game over and quit.
+void scriptTenChanges()
+{
+    click(300, 285);   // manual page
+    click(580, 450);   // back to the menu
+    click(300, 245);   // high scores
+    click(80, 445);    // new game from the table
+    click(200, 18);    // toolbar new game
+    click(120, 18);    // toolbar menu
+    click(300, 138);   // new game from the menu
+    click(120, 18);    // toolbar menu
+    click(300, 245);   // high scores
+    click(540, 445);   // back to the menu
+}
+
+class LongPlay : public testing::Test {
+protected:
+    void SetUp() override { seam::reset(); }
+
+    // Runs the scripted events on the same program and empties the log afterwards.
+    void play(spiel& game)
+    {
+        (game.*schleifeVon())();
+        ASSERT_EQ(seam::pending(), 0);
+        seam::clearLog();
+    }
+
+    WorkDir fallback;
+    MemoryDir dir;
+};
+
+} // namespace
+
+// A whole game, then 200 changes of screen with two more games over among them: the heap must not grow.
+TEST_F(LongPlay, MemoryStaysFlatOverTwoHundredChangesOfScreen)
+{
+    testing::internal::CaptureStdout();
+    auto game = startGame();
+    scriptWholeGame();
+    click(540, 445);
+    play(*game);
+    ASSERT_EQ(game->zustand, imMenue);
+    EXPECT_GT(game->cfg.punkte[0], 0) << "the game went over and its score entered";
+    // A few rounds first: every picture kept for the changes of screen is loaded, and the libraries'
+    // own buffers have grown to their size.
+    for (int round = 0; round < 3; ++round) {
+        scriptTenChanges();
+        play(*game);
+    }
+
+    const size_t heapBefore = heapInUse();
+    const long rssBefore = residentKb();
+    size_t heapLow = heapBefore, heapHigh = heapBefore;
+    int changes = 0;
+    for (int round = 1; round <= 20; ++round) {
+        if (round % 10 == 0) {
+            click(300, 138);       // new game, played to its end, then back to the menu
+            scriptWholeGame();
+            click(540, 445);
+            play(*game);
+            ASSERT_EQ(game->zustand, imMenue);
+            changes += 3;
+        }
+        // The round begins with a new game, which lets the played sheet go: each round ends alike.
+        scriptTenChanges();
+        play(*game);
+        changes += 10;
+        ASSERT_EQ(game->zustand, imMenue) << "round " << round;
+        heapLow = std::min(heapLow, heapInUse());
+        heapHigh = std::max(heapHigh, heapInUse());
+    }
+    const size_t heapAfter = heapInUse();
+    const long rssAfter = residentKb();
+    testing::internal::GetCapturedStdout();
+
+    std::printf("[ memory   ] %d changes of screen, 2 of them games over: heap %zu -> %zu bytes (lowest %zu, highest %zu), "
+                "resident %ld -> %ld kB\n",
+                changes, heapBefore, heapAfter, heapLow, heapHigh, rssBefore, rssAfter);
+    // A picture left behind by each change, or by each round of ten, would add far more. The little that
+    // grows is the test's own: the seam remembers the file name of every sound at each new address.
+    EXPECT_LT(heapAfter, heapBefore + 128 * 1024);
 }
