@@ -54,16 +54,16 @@ sleep 2.5
 if menu_is_up; then echo "measured: the press opened the menu"; else
     echo "measured: the press was handled where the pointer was afterwards (330, 450), not where it was made: lost"; fi
 
-echo "== measured: a press behind a flood of pointer motion during a roll"
+echo "== measured: a press behind a flood of pointer motion during a roll (1000 motions)"
 fresh
 click 545 295
 sleep 0.05
 # One xdotool call, so that all the motion arrives while the dice fall.
-flood=(); for i in $(seq 300); do flood+=(mousemove --window "$window" $((200 + i % 100)) $((200 + i % 50))); done
+flood=(); for i in $(seq 1000); do flood+=(mousemove --window "$window" $((200 + i % 100)) $((200 + i % 50))); done
 xdotool "${flood[@]}" mousemove --window "$window" 120 18 click 1
 sleep 2.5
-if menu_is_up; then echo "measured: the press after 300 motions was handled"; else
-    echo "measured: the press after 300 motions was lost (SDL 1.2 keeps at most 127 waiting events)"; fi
+if menu_is_up; then echo "measured: the press after 1000 motions was handled"; else
+    echo "measured: the press after 1000 motions was lost (SDL 1.2 keeps at most 127 waiting events)"; fi
 
 echo "== measured: Escape tapped during a fade"
 fresh
