@@ -257,14 +257,14 @@ void expectTableWhole(const config& table, bool beganWhole)
             EXPECT_TRUE(validLetter(table.namen[i][c])) << "entry " << i << " cell " << c << ": " << table.namen[i][c];
 }
 
-// A table as it stands after a good many games: scores in order, mixed names.
+// A table as it stands after some games: scores in order, mixed names; low enough for storm games to enter.
 config playedTable()
 {
     config table;
     testing::internal::CaptureStdout();
     table.zuruecksetzen();
     testing::internal::GetCapturedStdout();
-    const int scores[10] = {287, 241, 241, 198, 176, 150, 133, 120, 97, 80};
+    const int scores[10] = {40, 21, 21, 9, 6, 4, 2, 1, 0, 0};
     for (int i = 0; i < 10; ++i) {
         table.punkte[i] = scores[i];
         for (int c = 0; c < 5; ++c)
@@ -278,6 +278,7 @@ struct Figures {
     long perScreen[5] = {};
     long changes = 0;       /* changes of screen */
     long gamesOver = 0;
+    long entered = 0;       /* games over whose score entered the table */
     long saves = 0;
     unsigned long pausedMs = 0;
 };
@@ -396,6 +397,7 @@ TEST_F(EventStorm, HundredThousandRandomEventsOnEveryScreenLeaveTheSettingsWhole
     std::string err = testing::internal::GetCapturedStderr();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     f.gamesOver = countOf(out, "sconfig:\n");
+    f.entered = f.gamesOver - countOf(out, "tmp = 9\n");
 
     EXPECT_EQ(f.events, events);
     EXPECT_EQ(err, "") << "no save failed and nothing else was reported";
@@ -408,6 +410,7 @@ TEST_F(EventStorm, HundredThousandRandomEventsOnEveryScreenLeaveTheSettingsWhole
     for (int s = imSpiel; s <= inAnleitung; ++s)
         EXPECT_GT(f.perScreen[s], 1000) << "screen " << s << " had too few events";
     EXPECT_GT(f.gamesOver, 10) << "the storm should finish games too";
+    EXPECT_GT(f.entered, 5) << "and type names for some of them";
 
     std::vector<unsigned char> file = readFile("wuxal.conf");
     ASSERT_EQ(file.size(), size_t(config::dateiGroesse));
@@ -416,9 +419,9 @@ TEST_F(EventStorm, HundredThousandRandomEventsOnEveryScreenLeaveTheSettingsWhole
     expectTableWhole(saved, true);
 
     std::printf("[ storm    ] seed %u: %ld events in %.1f s (screens game/menu/table/manual: %ld/%ld/%ld/%ld), "
-                "%ld changes of screen, %ld games over, %ld saves, %.0f min of pauses recorded\n",
+                "%ld changes of screen, %ld games over (%ld entered the table), %ld saves, %.0f min of pauses recorded\n",
                 seed, f.events, seconds, f.perScreen[1], f.perScreen[2], f.perScreen[3], f.perScreen[4], f.changes,
-                f.gamesOver, f.saves, double(f.pausedMs) / 60000.0);
+                f.gamesOver, f.entered, f.saves, double(f.pausedMs) / 60000.0);
 }
 
 // A hand-edited file: table out of order, letter codes and switches outside their sets, huge scores.
