@@ -168,9 +168,6 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
     EXPECT_EQ(game->spielblock->eingetragen, 0) << "the toolbar started a fresh game";
     EXPECT_EQ(err, "");
 
-    // Without the standing cup there is nothing to press for a roll: every pick of the game scores 0,
-    // which does not enter a table of zeros.
-    const bool rolled = !isGone(gone, "images/becher.png");
     std::vector<std::string> designed;
     for (const std::string& line : linesOf(out)) {
         if (line.rfind("Konnte ", 0) != 0) {
@@ -183,7 +180,7 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
         EXPECT_TRUE(known) << "unexpected message: " << line;
     }
     const char* home = std::getenv("HOME");
-    EXPECT_EQ(designed, (std::vector<std::string>{home ? home : "", rolled ? "tmp = 0" : "tmp = 9", "sconfig:"}));
+    EXPECT_EQ(designed, (std::vector<std::string>{home ? home : "", "tmp = 0", "sconfig:"}));
     // Each time a die or the cup could not change its picture, both attempts were made and it said so once.
     for (const char* name : dicePictures) {
         std::string path = std::string("images/") + name;
@@ -196,14 +193,13 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
 
     config expected = defaults();
     expected.sound = 0;
-    if (rolled) {
-        // A fresh table's rows are all alike, so only the new row 0 differs: the score and the typed name.
-        EXPECT_GT(game->cfg.punkte[0], 0);
-        expected.punkte[0] = game->cfg.punkte[0];
-        std::fill_n(expected.namen[0], 21, 26);
-        const int32_t typed[] = {122, 20, 25};   // W, u, z: the X was taken back
-        std::copy(std::begin(typed), std::end(typed), expected.namen[0]);
-    }
+    // The dice roll even without their pictures (the cup keeps its designed size), so the game
+    // enters row 0 of a fresh table, whose rows are all alike: only the score and the typed name differ.
+    EXPECT_GT(game->cfg.punkte[0], 0);
+    expected.punkte[0] = game->cfg.punkte[0];
+    std::fill_n(expected.namen[0], 21, 26);
+    const int32_t typed[] = {122, 20, 25};   // W, u, z: the X was taken back
+    std::copy(std::begin(typed), std::end(typed), expected.namen[0]);
     unsigned char want[config::dateiGroesse], have[config::dateiGroesse];
     expected.inBytes(want);
     game->cfg.inBytes(have);

@@ -122,7 +122,7 @@ TEST(Wuerfel, AMissingPicturePrintsItsMessageAndTheDieKeepsWhatItShowed)
     }
 }
 
-TEST(Wuerfel, ADieThatNeverHadAPictureIsEmptyAndDrawsNothing)
+TEST(Wuerfel, ADieThatNeverHadAPictureDrawsNothingButKeepsItsDesignedSize)
 {
     seam::reset();
     WorkDir dir(false);
@@ -134,10 +134,18 @@ TEST(Wuerfel, ADieThatNeverHadAPictureIsEmptyAndDrawsNothing)
     w.setWert(2);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte w2.png nicht laden\n");
     EXPECT_EQ(w.bild, nullptr);
-    EXPECT_EQ(w.getBreite(), 0);
-    EXPECT_EQ(w.getHoehe(), 0);
+    EXPECT_EQ(w.getBreite(), 36);
+    EXPECT_EQ(w.getHoehe(), 36);
     w.zeichne(display.screen);
     EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 300), Rgb{10, 20, 30}));
+
+    // The cup stays clickable where it would stand.
+    wuerfel cup;
+    testing::internal::CaptureStdout();
+    cup.setWert(7);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte becher.png nicht laden\n");
+    EXPECT_EQ(cup.getBreite(), 68);
+    EXPECT_EQ(cup.getHoehe(), 82);
 }
 
 TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)

@@ -9,19 +9,20 @@ namespace {
 struct Bild {
     const char* pfad;
     const char* meldung;
+    int breite, hoehe; /* the picture's designed size: the hit area while it cannot be loaded */
 };
 
 // Value 0 (not rolled yet) has a picture of its own, apart from face 1.
 const Bild bilder[] = {
-    {"images/w1.gif", "Konnte w1.gif nicht laden\n"},
-    {"images/w1.png", "Konnte w1.png nicht laden\n"},
-    {"images/w2.png", "Konnte w2.png nicht laden\n"},
-    {"images/w3.png", "Konnte w3.png nicht laden\n"},
-    {"images/w4.png", "Konnte w4.png nicht laden\n"},
-    {"images/w5.png", "Konnte w5.png nicht laden\n"},
-    {"images/w6.png", "Konnte w6.png nicht laden\n"},
-    {"images/becher.png", "Konnte becher.png nicht laden\n"},
-    {"images/becher1.png", "Konnte becher1.png nicht laden\n"},
+    {"images/w1.gif", "Konnte w1.gif nicht laden\n", 36, 36},
+    {"images/w1.png", "Konnte w1.png nicht laden\n", 36, 36},
+    {"images/w2.png", "Konnte w2.png nicht laden\n", 36, 36},
+    {"images/w3.png", "Konnte w3.png nicht laden\n", 36, 36},
+    {"images/w4.png", "Konnte w4.png nicht laden\n", 36, 36},
+    {"images/w5.png", "Konnte w5.png nicht laden\n", 36, 36},
+    {"images/w6.png", "Konnte w6.png nicht laden\n", 36, 36},
+    {"images/becher.png", "Konnte becher.png nicht laden\n", 68, 82},
+    {"images/becher1.png", "Konnte becher1.png nicht laden\n", 85, 76},
 };
 const unsigned anzahlBilder = sizeof bilder / sizeof bilder[0];
 
@@ -50,8 +51,13 @@ void wuerfel::setWert(unsigned int v)
             breite = neu->w;
             hoehe = neu->h;
         } else {
-            // The die keeps what it showed before, so the game can go on.
+            // The die keeps what it showed before, so the game can go on. One that never had a
+            // picture keeps its designed size, so that the cup can still be clicked.
             std::printf("%s", bilder[v].meldung);
+            if (!bild) {
+                breite = bilder[v].breite;
+                hoehe = bilder[v].hoehe;
+            }
         }
     }
     wert = int32_t(v);

@@ -29,8 +29,8 @@ for i in $(seq "$kills"); do
         cp a.conf wuxal.conf
     fi
     # A file left beside it means the kill came in the middle of a save.
-    leftovers=(wuxal.conf.*.tmp)
-    if [ -e "${leftovers[0]}" ]; then midsave=$((midsave + 1)); rm -f wuxal.conf.*.tmp; fi
+    leftovers=(wuxal.conf.tmp)
+    if [ -e "${leftovers[0]}" ]; then midsave=$((midsave + 1)); rm -f wuxal.conf.tmp; fi
 done
 seconds_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 printf 'kill during save: %d kills in %d ms, %d of them in the middle of a save, %d damaged files\n' \

@@ -40,7 +40,7 @@ for i in $(seq "$kills"); do
         echo "kill $i: wuxal.conf is neither record ($(stat -c %s "$work/wuxal.conf") bytes)"
         cp "$work/on.conf" "$work/wuxal.conf"
     fi
-    rm -f "$work"/wuxal.conf.*.tmp
+    rm -f "$work"/wuxal.conf.tmp
 done
 echo "kill the game: $kills kills of the running game during up to $presses presses of the sound switch;" \
     "$saved runs saved before the kill; the file held sound off after $off kills, on after the others;" \
