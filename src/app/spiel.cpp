@@ -6,6 +6,7 @@
 #include "laden.h"
 #include "menue.h"
 #include "screenW.h"
+#include "warten.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,7 +98,7 @@ void spiel::starten()
 void spiel::schleife()
 {
     SDL_Event ereignis;
-    while (SDL_WaitEvent(&ereignis)) {
+    while (waitEvent(&ereignis)) {
         switch (ereignis.type) {
         case SDL_QUIT:
             std::exit(0);

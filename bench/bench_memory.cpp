@@ -1,0 +1,73 @@
+// Memory over many changes of screen: resident size after 10 and after 200 changes, and the peak.
+// The real program's code runs with scripted presses; the pauses are skipped, they hold no memory.
+#include "messen.h"
+#include "spiel.h"
+#include "support.h"
+
+#include "SDL_syswm.h"
+
+#include <cstring>
+
+namespace {
+
+struct Press {
+    int x, y;
+};
+
+// Eight changes that come back to the game: to the menu, the high scores, back to the menu, the manual,
+// back to the menu, the high scores again, a new game from the table, a new game from the toolbar.
+const Press round[] = {{120, 18}, {300, 245}, {540, 445}, {300, 285}, {580, 450}, {300, 245}, {80, 445}, {200, 18}};
+const int roundLength = int(sizeof round / sizeof round[0]);
+const int changes = 200;
+const int firstSample = 10;
+
+int handed = 0;
+Press pointer = {0, 0};
+
+} // namespace
+
+extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
+{
+    return 0;
+}
+
+// Called each time the loop is ready for the next event, so every press before it has been handled.
+extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
+{
+    if (handed == firstSample)
+        figure("memory.rss10_kb", double(statusKb("VmRSS")));
+    if (handed == changes) {
+        figure("memory.rss200_kb", double(statusKb("VmRSS")));
+        figure("memory.peak_kb", double(statusKb("VmHWM")));
+        return 0;
+    }
+    pointer = round[handed % roundLength];
+    ++handed;
+    std::memset(event, 0, sizeof *event);
+    event->type = SDL_MOUSEBUTTONDOWN;
+    event->button.button = SDL_BUTTON_LEFT;
+    event->button.state = SDL_PRESSED;
+    event->button.x = Uint16(pointer.x);
+    event->button.y = Uint16(pointer.y);
+    return 1;
+}
+
+extern "C" Uint8 __wrap_SDL_GetMouseState(int* x, int* y)
+{
+    if (x)
+        *x = pointer.x;
+    if (y)
+        *y = pointer.y;
+    return 0;
+}
+
+extern "C" void __wrap_SDL_Delay(Uint32) {}
+
+int main()
+{
+    chooseVideoDriver();
+    WorkDir dir(true);
+    useDefaultSettings();
+    spiel game;
+    return 0;
+}

@@ -1,0 +1,23 @@
+// Helpers of the benchmarks: clocks, medians, resident memory, the video driver and the lines scripts/bench reads.
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start);
+double median(std::vector<double> values);
+
+// One figure for scripts/bench: "figure <name> <value>".
+void figure(const std::string& name, double value);
+
+// A line of /proc/self/status in kB, e.g. "VmRSS" or "VmHWM".
+long statusKb(const char* field);
+
+// The benchmarks run on the dummy drivers unless WUXAL_BENCH_VIDEO names another video driver
+// (x11 under Xvfb); call before SDL starts.
+void chooseVideoDriver();
+
+// A working directory with the game's media and its default settings, so that no first start is measured.
+void useDefaultSettings();

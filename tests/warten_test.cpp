@@ -1,0 +1,43 @@
+// Waiting for events: without a window on an X display, the loop's events come straight from SDL_WaitEvent.
+#include "seam.h"
+#include "support.h"
+#include "warten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void script()
+{
+    seam::reset();
+    seam::motion(10, 20, false);
+    seam::press(545, 295);
+    seam::key(SDLK_ESCAPE);
+    seam::quit();
+}
+
+void expectScriptInOrderThenEnd()
+{
+    for (Uint8 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_QUIT}) {
+        SDL_Event event;
+        ASSERT_EQ(waitEvent(&event), 1);
+        EXPECT_EQ(event.type, type);
+    }
+    SDL_Event event;
+    EXPECT_EQ(waitEvent(&event), 0) << "SDL_WaitEvent's failure ends the loop";
+}
+
+} // namespace
+
+TEST(Warten, OnTheDummyDriverHandsOnSdlsEventsInOrder)
+{
+    DummyScreen display;
+    script();
+    expectScriptInOrderThenEnd();
+}
+
+TEST(Warten, WithoutVideoHandsOnSdlsEventsInOrder)
+{
+    script();
+    expectScriptInOrderThenEnd();
+}

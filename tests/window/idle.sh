@@ -1,0 +1,35 @@
+# The game sleeps while nothing happens: after sitting still it still takes clicks and short key presses,
+# and SIGTERM and SIGINT still end it. Sourced by scripts/window-test.
+
+# Started with SIGINT at its default: a script's background job would otherwise ignore it, and SDL
+# only catches a signal that is not ignored.
+start_idle_game() {
+    (cd "$work" && HOME=/home/player SDL_AUDIODRIVER=dummy exec env --default-signal=INT "$game" \
+        >"$work/out" 2>"$work/err") &
+    pid=$!
+    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxal$' | head -n1)"
+    [ -n "$window" ] || { echo "no window"; return 1; }
+    sleep 0.5
+}
+
+sound_switch() { od -An -tu1 -j1355 -N1 "$work/wuxal.conf" | tr -d ' '; }
+
+# Escape counts only while it is held, so a game that woke late would miss the short press.
+for ending in SIGTERM SIGINT Escape; do
+    new_workdir
+    cp "$root/tests/data/defaults.conf" "$work/wuxal.conf"
+    check "window opens for idling ($ending)" start_idle_game
+    sleep 3
+    click 120 18   # toolbar: to the menu
+    wait_still
+    sleep 3
+    click 300 170  # sound switch off, saved at once
+    wait_still
+    check "a click after idling reaches the menu ($ending run)" [ "$(sound_switch)" = 0 ]
+    sleep 3
+    if [ "$ending" = Escape ]; then hold_key Escape; else kill -"${ending#SIG}" "$pid"; fi
+    wait_game 5
+    check "$ending after idling ends the game with status 0 (got $status)" [ "$status" = 0 ]
+    check "nothing on stderr ($ending run)" diff /dev/null "$work/err"
+    rm -rf "$work"
+done
