@@ -19,15 +19,6 @@ const std::vector<std::string> sixFrames(int x, int y)
     return expected;
 }
 
-std::vector<std::string> updatesAndDelays()
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : seam::log())
-        if (line.rfind("SDL_UpdateRects", 0) == 0 || line.rfind("SDL_Delay", 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 TEST(Button, LoadsThePictureOfItsNumberAndTakesItsSize)
@@ -86,7 +77,7 @@ TEST(Button, PickAnimationRunsOnceAndLeavesTheLastFrame)
     b.animieren(d.screen);
     EXPECT_FALSE(b.getFrei());
     EXPECT_EQ(seam::logWith("IMG_Load"), std::vector<std::string>{"IMG_Load images/anibutton.png"});
-    EXPECT_EQ(updatesAndDelays(), sixFrames(137, 64));
+    EXPECT_EQ(seam::updatesAndDelays(), sixFrames(137, 64));
     // Frame 6 covers exactly 69 x 21 at the button; the label shows beside it.
     for (auto [x, y] : {std::pair{137, 64}, std::pair{137 + 68, 64 + 20}})
         EXPECT_TRUE(sameColour(pixelAt(d.screen, x, y), fixture::frameColour(6))) << x << "," << y;
@@ -94,7 +85,7 @@ TEST(Button, PickAnimationRunsOnceAndLeavesTheLastFrame)
 
     seam::clearLog();
     b.animieren(d.screen);
-    EXPECT_TRUE(updatesAndDelays().empty()) << "a used button shows no frames";
+    EXPECT_TRUE(seam::updatesAndDelays().empty()) << "a used button shows no frames";
     EXPECT_FALSE(b.getFrei());
 
     const bool frei = true;
@@ -119,7 +110,7 @@ TEST(Button, MissingPicturesNeitherCrashNorStopTheAnimation)
     b.zeichne(d.screen);
     seam::clearLog();
     b.animieren(d.screen);
-    EXPECT_EQ(updatesAndDelays(), sixFrames(125, 410));
+    EXPECT_EQ(seam::updatesAndDelays(), sixFrames(125, 410));
     EXPECT_FALSE(b.getFrei());
     EXPECT_TRUE(sameColour(pixelAt(d.screen, 125, 410), Rgb{10, 20, 30})) << "nothing was drawn";
 }

@@ -34,15 +34,6 @@ std::vector<std::string> steps(int x, int y, int n)
     return expected;
 }
 
-std::vector<std::string> updatesAndDelays()
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : seam::log())
-        if (line.rfind("SDL_UpdateRects", 0) == 0 || line.rfind("SDL_Delay", 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 TEST(Feld, CountingStepsAndTheValueLeft)
@@ -74,7 +65,7 @@ TEST(Feld, CountingStepsAndTheValueLeft)
         f.laden(start);
         EXPECT_EQ(f.wert, c.start);
         f.hochzaehlen(c.punkte, d.screen);
-        EXPECT_EQ(updatesAndDelays(), steps(220, 448, c.steps)) << c.start << " + " << c.punkte;
+        EXPECT_EQ(seam::updatesAndDelays(), steps(220, 448, c.steps)) << c.start << " + " << c.punkte;
         EXPECT_EQ(seam::totalDelay(), 30u * c.steps);
         EXPECT_EQ(f.wert, c.wert);
         if (c.shown)
@@ -132,7 +123,7 @@ TEST(Feld, MissingPicturesStillCount)
     f.zeichne(d.screen);
     seam::clearLog();
     f.hochzaehlen(12, d.screen);
-    EXPECT_EQ(updatesAndDelays(), steps(220, 188, 13));
+    EXPECT_EQ(seam::updatesAndDelays(), steps(220, 188, 13));
     EXPECT_EQ(f.wert, 13);
     EXPECT_TRUE(sameColour(pixelAt(d.screen, 220 + 50, 190), Rgb{10, 20, 30})) << "nothing was drawn";
 }

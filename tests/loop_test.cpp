@@ -331,6 +331,28 @@ TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
     EXPECT_EQ(saved.namen[1][0], 27);
     // Game over saves twice (the change and the press handed on), the press once more.
     EXPECT_EQ(saves(), 3u);
+    // The table's tune starts before the game screen fades out.
+    auto log = significant(seam::log());
+    auto tune = std::find(log.begin(), log.end(), "Mix_LoadMUS sounds/track2.mod");
+    ASSERT_NE(tune, log.end());
+    EXPECT_EQ(std::vector<std::string>(tune + 1, tune + 2 + int(fadeOut.size())),
+              join({{"Mix_PlayMusic -1"}, fadeOut}));
+}
+
+TEST_F(Loop, NewGameFromTheMenuStartsItsTuneBeforeTheGameFadesIn)
+{
+    click(menuField);
+    click(menuItem[1]);
+    auto game = run();
+    EXPECT_EQ(game->zustand, 1);
+    EXPECT_EQ(saves(), 1u);
+    auto log = significant(seam::log());
+    auto tune = std::find(log.begin(), log.end(), "Mix_LoadMUS sounds/track1.xm");
+    tune = std::find(tune + 1, log.end(), "Mix_LoadMUS sounds/track1.xm");
+    ASSERT_NE(tune, log.end());
+    auto play = std::find(tune, log.end(), "Mix_PlayMusic -1");
+    auto fade = std::find(tune, log.end(), "SDL_Delay 10");
+    EXPECT_LT(play, fade);
 }
 
 TEST_F(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)

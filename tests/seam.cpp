@@ -190,6 +190,15 @@ std::vector<std::string> logWith(const std::string& prefix)
     return lines;
 }
 
+std::vector<std::string> updatesAndDelays()
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : state().log)
+        if (line.rfind("SDL_UpdateRects", 0) == 0 || line.rfind("SDL_Delay", 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
 std::vector<unsigned> delays()
 {
     std::vector<unsigned> ms;

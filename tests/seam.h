@@ -29,6 +29,8 @@ void setPointer(int x, int y);
 const std::vector<std::string>& log();
 void clearLog();
 std::vector<std::string> logWith(const std::string& prefix);
+// The screen updates and pauses, in their order.
+std::vector<std::string> updatesAndDelays();
 // Sum of the recorded pauses in milliseconds.
 unsigned totalDelay();
 std::vector<unsigned> delays();

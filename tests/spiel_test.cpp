@@ -194,3 +194,17 @@ TEST(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
     EXPECT_EQ(s->zustand, 1);
     EXPECT_TRUE(seam::delays().empty());
 }
+
+TEST(EndingDeathTest, NoVideoMeansNoGameAndAFailingStatus)
+{
+    WorkDir dir;
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            seam::reset();
+            seam::press(300, 300);
+            new spiel;
+            std::_Exit(0);  // the loop ran: the failure was reported as success
+        },
+        testing::ExitedWithCode(1), "Kann SDL nicht initialisieren: ");
+}

@@ -1,6 +1,7 @@
 // The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
 #include "seam.h"
 #include "support.h"
+#include "laden.h"
 #include "wuerfel.h"
 #include "wuerfel_bilder.h"
 
@@ -121,7 +122,7 @@ TEST(Wuerfel, AMissingPicturePrintsItsMessageAndTheDieKeepsWhatItShowed)
     }
 }
 
-TEST(Wuerfel, ADieThatNeverHadAPictureIsEmptyAndDrawsNothing)
+TEST(Wuerfel, ADieThatNeverHadAPictureDrawsNothingButKeepsItsDesignedSize)
 {
     seam::reset();
     WorkDir dir(false);
@@ -133,10 +134,18 @@ TEST(Wuerfel, ADieThatNeverHadAPictureIsEmptyAndDrawsNothing)
     w.setWert(2);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte w2.png nicht laden\n");
     EXPECT_EQ(w.bild, nullptr);
-    EXPECT_EQ(w.getBreite(), 0);
-    EXPECT_EQ(w.getHoehe(), 0);
+    EXPECT_EQ(w.getBreite(), 36);
+    EXPECT_EQ(w.getHoehe(), 36);
     w.zeichne(display.screen);
     EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 300), Rgb{10, 20, 30}));
+
+    // The cup stays clickable where it would stand.
+    wuerfel cup;
+    testing::internal::CaptureStdout();
+    cup.setWert(7);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konnte becher.png nicht laden\n");
+    EXPECT_EQ(cup.getBreite(), 68);
+    EXPECT_EQ(cup.getHoehe(), 82);
 }
 
 TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
@@ -221,7 +230,7 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     for (const Case& c : cases) {
         SDL_Surface* original = c.make();
         ASSERT_NE(original, nullptr) << c.name;
-        SDL_Surface* converted = imBildschirmformat(c.make());
+        SDL_Surface* converted = inScreenFormat(c.make());
         ASSERT_NE(converted, nullptr);
         EXPECT_EQ(converted->format->BitsPerPixel, c.bits) << c.name;
         drawOnStripes(display.screen, original, 0);
@@ -234,5 +243,5 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
         SDL_FreeSurface(converted);
         SDL_FreeSurface(original);
     }
-    EXPECT_EQ(imBildschirmformat(nullptr), nullptr);
+    EXPECT_EQ(inScreenFormat(nullptr), nullptr);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Makes every picture and sound of Wuxal into images/ and sounds/: /usr/bin/python3 tools/make_media.py"""
+"""Makes every picture and sound of Wuxal into images/ and sounds/, and its desktop icon into dist/icons/:
+/usr/bin/python3 tools/make_media.py"""
 import os
 import sys
 
@@ -8,6 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from media.base import save_png  # noqa: E402
+from media.icons import all_icons  # noqa: E402
 from media.pictures import all_pictures  # noqa: E402
 from media.sounds import all_sounds  # noqa: E402
 
@@ -33,6 +35,13 @@ def main():
         with open(os.path.join(sounds, name), 'wb') as f:
             f.write(data)
         print('sounds/' + name)
+    if only and 'wuxal.png' not in only:
+        return
+    for path, picture in all_icons():
+        out = os.path.join(root, 'dist', 'icons', path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        save_png(picture, out)
+        print('dist/icons/' + path)
 
 
 if __name__ == '__main__':

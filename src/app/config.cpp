@@ -38,7 +38,8 @@ bool allesSchreiben(int fd, const unsigned char* bytes, std::size_t n)
 bool ersetzen(const char* pfad, const unsigned char* bytes, bool& tempAngelegt)
 {
     char temp[600];
-    std::snprintf(temp, sizeof temp, "%s.%ld.tmp", pfad, long(::getpid()));
+    // One fixed name: a save that was killed half-way leaves at most this one file, which the next save reuses.
+    std::snprintf(temp, sizeof temp, "%s.tmp", pfad);
     int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     tempAngelegt = fd >= 0;
     if (!tempAngelegt)

@@ -13,6 +13,28 @@ T* withRetry(const char* path, Load load)
     return loaded;
 }
 
+// True when no pixel of the picture lets anything through: no colour key, and an alpha channel (if any)
+// that is solid everywhere.
+bool isOpaque(SDL_Surface* picture)
+{
+    const SDL_PixelFormat* f = picture->format;
+    if (picture->flags & SDL_SRCCOLORKEY)
+        return false;
+    if (f->Amask == 0)
+        return true;
+    if (f->BytesPerPixel != 4)
+        return false;
+    bool solid = true;
+    SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h && solid; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w && solid; ++x)
+            solid = (row[x] & f->Amask) == f->Amask;
+    }
+    SDL_UnlockSurface(picture);
+    return solid;
+}
+
 } // namespace
 
 SDL_Surface* loadImage(const char* path)
@@ -41,10 +63,17 @@ SDL_Surface* inScreenFormat(SDL_Surface* picture)
 {
     if (!picture || !SDL_GetVideoSurface())
         return picture;
-    bool transparent = picture->format->Amask != 0 || (picture->flags & SDL_SRCCOLORKEY);
-    SDL_Surface* converted = transparent ? SDL_DisplayFormatAlpha(picture) : SDL_DisplayFormat(picture);
+    // A picture faded as a whole stays as it is: the conversion would not carry the fade over.
+    if (picture->format->Amask == 0 && (picture->flags & SDL_SRCALPHA) && picture->format->alpha != SDL_ALPHA_OPAQUE)
+        return picture;
+    bool solid = isOpaque(picture);
+    // A colour key becomes alpha too: mapped to 16 bits, other colours could take on the key.
+    SDL_Surface* converted = solid ? SDL_DisplayFormat(picture) : SDL_DisplayFormatAlpha(picture);
     if (!converted)
         return picture;
+    // SDL hands the picture's alpha flag on to the copy; a solid picture needs none.
+    if (solid && (converted->flags & SDL_SRCALPHA))
+        setAlpha(converted, 0, SDL_ALPHA_OPAQUE);
     SDL_FreeSurface(picture);
     return converted;
 }

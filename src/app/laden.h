@@ -9,8 +9,10 @@ SDL_Surface* loadImage(const char* path);
 Mix_Chunk* loadSound(const char* path);
 Mix_Music* loadMusic(const char* path);
 
-// The picture in the screen's pixel format, so that drawing it needs no conversion each time.
-// Takes ownership of picture; keeps the original where it cannot be converted.
+// Converts a freshly loaded picture once to the screen's format, so that every later blit is a plain
+// copy or SDL's fast blend: solid pictures become 16-bit, transparent ones (alpha channel or colour key)
+// 32-bit with alpha. Without a screen, or if SDL cannot convert, the picture stays as it is.
+// Takes ownership of picture and returns the picture to keep (null stays null).
 SDL_Surface* inScreenFormat(SDL_Surface* picture);
 
 // SDL_SetAlpha on a picture that may be missing.

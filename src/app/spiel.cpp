@@ -1,6 +1,7 @@
 // Start-up, the event loop and the screen states of the application.
 #include "spiel.h"
 #include "block.h"
+#include "filter.h"
 #include "highscore.h"
 #include "laden.h"
 #include "menue.h"
@@ -79,6 +80,7 @@ void spiel::starten()
         std::exit(1);
     }
     SDL_SetAlpha(screen, 0, 0);
+    SDL_SetEventFilter(motionFilter);
 
     hintergrund = inScreenFormat(loadImage("images/background.png"));
     rect.x = 0;

@@ -75,8 +75,8 @@ void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* scree
 
 screenW::screenW(SDL_Surface* screen)
 {
-    ablage = imBildschirmformat(loadImage("images/ablage.png"));
-    ziffern = imBildschirmformat(loadImage("images/int1.png"));
+    ablage = inScreenFormat(loadImage("images/ablage.png"));
+    ziffern = inScreenFormat(loadImage("images/int1.png"));
     wurfSound = loadSound("sounds/wuerfel13.wav");
     greifbar = false;
     auswahl = keinWuerfel;

@@ -3,12 +3,6 @@
 #include "SDL.h"
 #include "elemente.h"
 
-// Converts a freshly loaded picture once to the screen's format, so that every later blit is a plain
-// copy or SDL's fast blend: solid pictures become 16-bit, transparent ones (alpha channel or colour key)
-// 32-bit with alpha. Without a screen, or if SDL cannot convert, the picture stays as it is.
-// Takes ownership of bild and returns the picture to keep (null stays null).
-SDL_Surface* imBildschirmformat(SDL_Surface* bild);
-
 class wuerfel : public elemente {
 public:
     wuerfel();

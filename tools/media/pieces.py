@@ -32,15 +32,16 @@ def downsample(layer, ss):
     return np.concatenate([rgb, alpha], axis=2).astype(np.float32)
 
 
-def die_body(size, value, ss=4, radius=0.22):
-    """Hi-res RGBA die of size x size pixels (times ss): rounded ivory cube seen from above."""
+def die_body(size, value, ss=4, radius=0.22, pip_scale=1.0):
+    """Hi-res RGBA die of size x size pixels (times ss): rounded ivory cube seen from above.
+    pip_scale > 1 enlarges the pips, so that they stay legible on a die a few pixels wide."""
     n = size * ss
     body = rounded_rect_mask(n, n, (0, 0, n, n), radius * n, ss=1)
     height = np.minimum(blur(body, 0.09 * n), 0.5) * 2.0
     pips = np.zeros((n, n), np.float32)
     red = value == 1
     if value:
-        pr = (0.135 if red else 0.092) * n
+        pr = (0.135 if red else 0.092) * n * pip_scale
         for gx, gy in PIP_LAYOUT[value]:
             cx, cy = (0.24 + 0.26 * gx) * n, (0.24 + 0.26 * gy) * n
             pips = np.maximum(pips, ellipse_mask(n, n, (cx - pr, cy - pr, cx + pr, cy + pr), ss=1))

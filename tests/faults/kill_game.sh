@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Kills the real game with SIGKILL at random moments while the sound switch in its menu is pressed again
+# and again (every press saves), and checks after each kill that wuxal.conf is a complete record, old or new.
+# Usage: tests/faults/kill_game.sh GAME [KILLS]
+set -uo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+GAME="$(realpath "$1")"
+kills="${2:-10}"
+source "$ROOT/tests/faults/game.sh"
+work="$(mktemp -d /tmp/wuxal-killgame-XXXXXX)"
+start_xvfb || exit 1
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+link_media "$work"
+defaults_with_sound 1 "$work/on.conf"
+defaults_with_sound 0 "$work/off.conf"
+cp "$work/on.conf" "$work/wuxal.conf"
+
+bad=0
+presses=0
+off=0
+saved=0
+for i in $(seq "$kills"); do
+    before="$(stat -c '%i %.9Z' "$work/wuxal.conf")"
+    start_in "$work" || { bad=$((bad + 1)); continue; }
+    click 120 18                      # toolbar: to the menu
+    sleep 0.6
+    n=$((20 + RANDOM % 40))
+    xdotool mousemove --window "$window" 300 170 click --repeat "$n" --delay 15 1 &
+    clicker=$!
+    sleep "$(printf '0.%03d' $((200 + RANDOM % 700)))"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    kill "$clicker" 2>/dev/null; wait "$clicker" 2>/dev/null
+    presses=$((presses + n))
+    cmp -s "$work/wuxal.conf" "$work/off.conf" && off=$((off + 1))
+    # Each save puts a new file in place.
+    [ "$(stat -c '%i %.9Z' "$work/wuxal.conf")" != "$before" ] && saved=$((saved + 1))
+    if ! cmp -s "$work/wuxal.conf" "$work/on.conf" && ! cmp -s "$work/wuxal.conf" "$work/off.conf"; then
+        bad=$((bad + 1))
+        echo "kill $i: wuxal.conf is neither record ($(stat -c %s "$work/wuxal.conf") bytes)"
+        cp "$work/on.conf" "$work/wuxal.conf"
+    fi
+    rm -f "$work"/wuxal.conf.tmp
+done
+echo "kill the game: $kills kills of the running game during up to $presses presses of the sound switch;" \
+    "$saved runs saved before the kill; the file held sound off after $off kills, on after the others;" \
+    "$bad damaged files"
+[ "$bad" -eq 0 ] && [ "$saved" -gt 0 ]

@@ -1,0 +1,47 @@
+// Saves the settings in the working directory the way the game does: once with record a or b, or
+// alternating between them without end until it is killed.
+// Usage: saver a | saver b | saver loop
+#include "config.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Two whole records that differ in every part: the table, the names and both switches.
+config record(char which)
+{
+    config c;
+    c.zuruecksetzen();
+    if (which == 'b') {
+        for (int i = 0; i < config::eintraege; ++i) {
+            c.punkte[i] = 300 - 20 * i;
+            for (int cell = 0; cell < 20; ++cell)
+                c.namen[i][cell] = (i + cell) % 26 + (cell == 0 ? 100 : 0);
+        }
+        c.sound = 0;
+        c.musik = 0;
+    }
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The reset says "reset"; only a failed save has something to say here, on standard error.
+    if (!std::freopen("/dev/null", "w", stdout))
+        return 2;
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "a") == 0 || std::strcmp(mode, "b") == 0) {
+        record(mode[0]).schreiben();
+        return 0;
+    }
+    if (std::strcmp(mode, "loop") != 0) {
+        std::fprintf(stderr, "usage: saver a | saver b | saver loop\n");
+        return 2;
+    }
+    const config a = record('a'), b = record('b');
+    for (unsigned long n = 0;; ++n)
+        (n % 2 ? b : a).schreiben();
+}
