@@ -13,7 +13,8 @@ namespace {
 const timespec longestSleep = {5, 0};
 
 // Classic SDL 1.2 reads every event of its window from this one connection (the game starts no event
-// thread). sdl12-compat (1.2.50 and later) reads them through SDL 2 and keeps its own way of waiting.
+// thread). sdl12-compat (1.2.50 and later) shows some updated rectangles only from its event pump, a little
+// later, so it keeps its own way of waiting.
 bool xWindow(SDL_SysWMinfo& info)
 {
     const SDL_version* linked = SDL_Linked_Version();
