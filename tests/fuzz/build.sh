@@ -17,7 +17,7 @@ for d in app field sheet menu highscore; do includes+=(-I"$root/src/$d"); done
 # shellcheck disable=SC2046
 "$clang" -std=c++17 -g -O1 -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    "${includes[@]}" $(pkg-config --cflags sdl SDL_image SDL_mixer) \
+    "${includes[@]}" $(pkg-config --cflags sdl SDL_image SDL_mixer x11) \
     "${sources[@]}" "$root/tests/fuzz/fuzz_settings.cpp" \
-    -Wl,--wrap=IMG_Load $(pkg-config --libs sdl SDL_image SDL_mixer) \
+    -Wl,--wrap=IMG_Load $(pkg-config --libs sdl SDL_image SDL_mixer x11) \
     -o "$out/fuzz_settings"
