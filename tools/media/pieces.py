@@ -114,9 +114,9 @@ def cup_standing_hi(w=62, h=78, ss=4):
     uc = np.clip(u, -1, 1)
     nz = np.sqrt(np.clip(1 - uc * uc, 0, 1))
     diffuse = np.clip(-0.55 * uc + 0.75 * nz, 0, 1)
-    spec = np.exp(-((uc + 0.45) ** 2) / 0.02) * 0.35
+    sheen = np.exp(-((uc + 0.45) ** 2) / 0.02) * 0.35
     skin = leather(W, H, LEATHER, 41)
-    rgb = skin * (0.35 + 0.85 * diffuse)[..., None] + spec[..., None] * colour('#f0c890')
+    rgb = skin * (0.35 + 0.85 * diffuse)[..., None] + sheen[..., None] * colour('#f0c890')
     # stitched bands and a brass emblem
     for by, k in ((20, 1.0), (h - 16, 1.0)):
         band_y = by * ss + (top_ry * 0.9) * nz

@@ -34,30 +34,31 @@ def fade_tail(x, seconds, sr):
     return x
 
 
-def band(x, sr, lo=None, hi=None, order=2):
-    """Zero-phase Butterworth-shaped band limit in the frequency domain."""
+def _filtered(x, sr, gain_at):
+    """x through a zero-phase filter whose gain at each frequency (Hz, an array) gain_at gives."""
     n = len(x)
     size = 1 << int(np.ceil(np.log2(max(2, n * 2))))
-    spec = np.fft.rfft(x, size)
-    f = np.fft.rfftfreq(size, 1.0 / sr)
-    gain = np.ones_like(f)
-    if hi:
-        gain /= np.sqrt(1 + (f / hi) ** (2 * order))
-    if lo:
-        with np.errstate(divide='ignore'):
-            gain /= np.sqrt(1 + (lo / np.maximum(f, 1e-9)) ** (2 * order))
-    return np.fft.irfft(spec * gain, size)[:n]
+    spectrum = np.fft.rfft(x, size)
+    return np.fft.irfft(spectrum * gain_at(np.fft.rfftfreq(size, 1.0 / sr)), size)[:n]
+
+
+def band(x, sr, lo=None, hi=None, order=2):
+    """Zero-phase Butterworth-shaped band limit in the frequency domain."""
+    def gain_at(f):
+        gain = np.ones_like(f)
+        if hi:
+            gain /= np.sqrt(1 + (f / hi) ** (2 * order))
+        if lo:
+            with np.errstate(divide='ignore'):
+                gain /= np.sqrt(1 + (lo / np.maximum(f, 1e-9)) ** (2 * order))
+        return gain
+    return _filtered(x, sr, gain_at)
 
 
 def resonance(x, sr, centre, q):
     """A peak filter around centre Hz of quality q (frequency domain)."""
-    n = len(x)
-    size = 1 << int(np.ceil(np.log2(max(2, n * 2))))
-    spec = np.fft.rfft(x, size)
-    f = np.fft.rfftfreq(size, 1.0 / sr)
     bw = centre / q
-    gain = 1.0 / (1.0 + ((f - centre) / (bw / 2)) ** 2)
-    return np.fft.irfft(spec * gain, size)[:n]
+    return _filtered(x, sr, lambda f: 1.0 / (1.0 + ((f - centre) / (bw / 2)) ** 2))
 
 
 def modes(n, sr, freqs, decays, amps, phase=None):
