@@ -1,4 +1,4 @@
-// Waiting for the next event: asleep on the X connection while neither SDL nor Xlib holds an event.
+// Waiting for the next event: asleep on the X connection while SDL's queue is empty.
 #include "warten.h"
 #include "SDL_syswm.h"
 
@@ -31,15 +31,6 @@ bool sdlHoldsEvent()
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0;
 }
 
-// Sends what Xlib has buffered, so that the server can answer it, and takes in what has already arrived.
-bool xlibHoldsEvent(const SDL_SysWMinfo& info)
-{
-    info.info.x11.lock_func();
-    const int queued = XEventsQueued(info.info.x11.display, QueuedAfterFlush);
-    info.info.x11.unlock_func();
-    return queued > 0;
-}
-
 void sleepOnConnection(const SDL_SysWMinfo& info, const sigset_t& signalsLetThrough)
 {
     pollfd connection = {ConnectionNumber(info.info.x11.display), POLLIN, 0};
@@ -52,20 +43,22 @@ int waitEvent(SDL_Event* event)
 {
     SDL_SysWMinfo info;
     if (xWindow(info)) {
-        // SDL turns SIGINT and SIGTERM into SDL_QUIT in its signal handler. Held back while the queues are
+        // SDL turns SIGINT and SIGTERM into SDL_QUIT in its signal handler. Held back while the queue is
         // looked at, they can only arrive during the sleep, which they end.
         sigset_t quitSignals, before;
         sigemptyset(&quitSignals);
         sigaddset(&quitSignals, SIGINT);
         sigaddset(&quitSignals, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &quitSignals, &before);
+        // SDL's pump stops only when Xlib holds no event and the connection has nothing to read, so
+        // whatever comes next comes through the connection. Asking Xlib once more here instead lost the
+        // last events of a flood of pointer motion until the next wake. Not every X event becomes an SDL
+        // event (an expose only repaints): the pump runs again after each wake.
         for (;;) {
-            // Not every X event becomes an SDL event (an expose only repaints): look again after each.
             SDL_PumpEvents();
             if (sdlHoldsEvent())
                 break;
-            if (!xlibHoldsEvent(info))
-                sleepOnConnection(info, before);
+            sleepOnConnection(info, before);
         }
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
