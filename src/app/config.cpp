@@ -21,16 +21,25 @@ void speicherFehler(const char* pfad)
     std::fprintf(stderr, "cannot access config file '%s' to save settings\n", pfad);
 }
 
-bool allesSchreiben(int fd, const unsigned char* bytes, std::size_t n)
+// Writes the whole record into the open file and closes it; false when any step fails.
+bool schreibenUndSchliessen(int fd, const unsigned char* bytes)
 {
-    while (n > 0) {
-        ssize_t geschrieben = ::write(fd, bytes, n);
-        if (geschrieben <= 0)
-            return false;
-        bytes += geschrieben;
-        n -= std::size_t(geschrieben);
+    bool gut = true;
+    for (std::size_t rest = config::dateiGroesse; gut && rest > 0;) {
+        ssize_t geschrieben = ::write(fd, bytes, rest);
+        gut = geschrieben > 0;
+        if (gut) {
+            bytes += geschrieben;
+            rest -= std::size_t(geschrieben);
+        }
     }
-    return true;
+    gut = gut && ::fsync(fd) == 0;
+    return (::close(fd) == 0) && gut;
+}
+
+int anlegen(const char* pfad)
+{
+    return ::open(pfad, O_WRONLY | O_CREAT | O_TRUNC, 0666);
 }
 
 // A save goes to a file beside the real one and replaces it only once it is
@@ -40,14 +49,11 @@ bool ersetzen(const char* pfad, const unsigned char* bytes, bool& tempAngelegt)
     char temp[600];
     // One fixed name: a save that was killed half-way leaves at most this one file, which the next save reuses.
     std::snprintf(temp, sizeof temp, "%s.tmp", pfad);
-    int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    int fd = anlegen(temp);
     tempAngelegt = fd >= 0;
     if (!tempAngelegt)
         return false;
-    bool gut = allesSchreiben(fd, bytes, config::dateiGroesse);
-    gut = (::fsync(fd) == 0) && gut;
-    gut = (::close(fd) == 0) && gut;
-    if (gut && std::rename(temp, pfad) == 0)
+    if (schreibenUndSchliessen(fd, bytes) && std::rename(temp, pfad) == 0)
         return true;
     ::unlink(temp);
     return false;
@@ -56,12 +62,8 @@ bool ersetzen(const char* pfad, const unsigned char* bytes, bool& tempAngelegt)
 // Where no file can be created beside it, the settings file itself may still be writable.
 bool anOrtSchreiben(const char* pfad, const unsigned char* bytes)
 {
-    std::FILE* datei = std::fopen(pfad, "wb");
-    if (!datei)
-        return false;
-    bool gut = std::fwrite(bytes, 1, config::dateiGroesse, datei) == config::dateiGroesse;
-    gut = (std::fclose(datei) == 0) && gut;
-    return gut;
+    int fd = anlegen(pfad);
+    return fd >= 0 && schreibenUndSchliessen(fd, bytes);
 }
 
 } // namespace

@@ -63,9 +63,6 @@ SDL_Surface* inScreenFormat(SDL_Surface* picture)
 {
     if (!picture || !SDL_GetVideoSurface())
         return picture;
-    // A picture faded as a whole stays as it is: the conversion would not carry the fade over.
-    if (picture->format->Amask == 0 && (picture->flags & SDL_SRCALPHA) && picture->format->alpha != SDL_ALPHA_OPAQUE)
-        return picture;
     bool solid = isOpaque(picture);
     // A colour key becomes alpha too: mapped to 16 bits, other colours could take on the key.
     SDL_Surface* converted = solid ? SDL_DisplayFormat(picture) : SDL_DisplayFormatAlpha(picture);

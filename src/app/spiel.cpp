@@ -20,6 +20,13 @@ bool inside(int x, int y, int left, int right, int top, int bottom)
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
+// Without a window there is no game to play: the message is out, the status says it failed.
+[[noreturn]] void endWithoutWindow()
+{
+    std::fflush(stdout);
+    std::exit(1);
+}
+
 } // namespace
 
 spiel::spiel()
@@ -33,7 +40,7 @@ spiel::~spiel()
 {
     cfg.schreiben();
     spielLoeschen();
-    delete rangliste;
+    ranglisteLoeschen();
     delete hauptmenue;
     Mix_HaltMusic();
     Mix_FreeMusic(track);
@@ -58,17 +65,14 @@ void spiel::starten()
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Kann SDL nicht initialisieren: %s\n", SDL_GetError());
         // Without sound the game still plays; without video there is nothing to show.
-        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-            std::fflush(stdout);
-            std::exit(1);
-        }
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
+            endWithoutWindow();
     }
     if (Mix_OpenAudio(44100, audioFormat, 2, 4096) != 0)
         std::printf("Unable to open audio!\n");
 
     track = loadMusic("sounds/track1.xm");
-    if (cfg.musik != 0)
-        Mix_PlayMusic(track, -1);
+    tuneSpielen();
 
     SDL_WM_SetCaption("Wuxal", "");
     std::atexit(SDL_Quit);
@@ -76,8 +80,7 @@ void spiel::starten()
     screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE);
     if (!screen) {
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
-        std::fflush(stdout);
-        std::exit(1);
+        endWithoutWindow();
     }
     SDL_SetAlpha(screen, 0, 0);
     SDL_SetEventFilter(motionFilter);
@@ -251,6 +254,12 @@ void spiel::spielLoeschen()
     spielblock = nullptr;
 }
 
+void spiel::ranglisteLoeschen()
+{
+    delete rangliste;
+    rangliste = nullptr;
+}
+
 // The pictures that only the changes of screen use are loaded on first use and kept,
 // so that going back and forth never piles them up.
 SDL_Surface* spiel::wechselBild(const char* pfad, SDL_Surface*& ablage)
@@ -295,11 +304,16 @@ void spiel::tuneLaden(const char* pfad)
     track = loadMusic(pfad);
 }
 
+void spiel::tuneSpielen()
+{
+    if (cfg.musik != 0)
+        Mix_PlayMusic(track, -1);
+}
+
 void spiel::tuneWechseln(const char* pfad)
 {
     tuneLaden(pfad);
-    if (cfg.musik != 0)
-        Mix_PlayMusic(track, -1);
+    tuneSpielen();
 }
 
 void spiel::spielZeigen()
@@ -401,11 +415,9 @@ void spiel::neuesSpielAusRangliste()
     // The tune starts only once the new game is drawn.
     tuneLaden("sounds/track1.xm");
     spielLoeschen();
-    delete rangliste;
-    rangliste = nullptr;
+    ranglisteLoeschen();
     spielZeigen();
-    if (cfg.musik != 0)
-        Mix_PlayMusic(track, -1);
+    tuneSpielen();
     zustand = imSpiel;
 }
 
@@ -413,7 +425,6 @@ void spiel::menueAusRangliste()
 {
     abblenden();
     zustand = imMenue;
-    delete rangliste;
-    rangliste = nullptr;
+    ranglisteLoeschen();
     menueZeigen();
 }

@@ -43,8 +43,10 @@ private:
     void knopfGedrueckt(const SDL_Event& ereignis);
     void menueBefehl(int befehl);
     void spielLoeschen();
+    void ranglisteLoeschen();
     SDL_Surface* wechselBild(const char* pfad, SDL_Surface*& ablage);
     void tuneLaden(const char* pfad);
+    void tuneSpielen();
     void tuneWechseln(const char* pfad);
     void spielZeigen();
     void menueZeigen();

@@ -92,9 +92,10 @@ int zeichenDerTaste(SDLKey taste)
 
 highscore::highscore()
 {
-    ziffern = loadImage("images/int1.png");
-    kleinAbc = loadImage("images/kabc.png");
-    grossAbc = loadImage("images/gabc.png");
+    // Converted once, so that drawing a cell and repainting from the screen copy need no conversion.
+    ziffern = inScreenFormat(loadImage("images/int1.png"));
+    kleinAbc = inScreenFormat(loadImage("images/kabc.png"));
+    grossAbc = inScreenFormat(loadImage("images/gabc.png"));
     siegerSound = loadSound("sounds/winner.wav");
 }
 
@@ -111,7 +112,7 @@ highscore::~highscore()
 void highscore::hintergrundZeichnen(SDL_Surface* screen)
 {
     SDL_FreeSurface(hintergrund);
-    hintergrund = loadImage("images/highscore.png");
+    hintergrund = inScreenFormat(loadImage("images/highscore.png"));
     if (!hintergrund)
         hintergrund = schwarzeFlaeche(screen);
     if (!hintergrund)

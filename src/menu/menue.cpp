@@ -55,7 +55,8 @@ bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* scr
 
 menue::menue(SDL_Surface*, const config&)
 {
-    hintergrund = loadImage("images/menueback.png");
+    // Converted once: taking a highlight away repaints the whole screen from it.
+    hintergrund = inScreenFormat(loadImage("images/menueback.png"));
     tickSound = loadSound("sounds/tick1.wav");
 }
 
