@@ -24,8 +24,7 @@ void savePicture(const std::string& path, int w, int h, const std::function<Rgb(
         SDL_Rect column = {Sint16(x), 0, 1, Uint16(h)};
         SDL_FillRect(s, &column, SDL_MapRGB(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b)));
     }
-    // The loader reads the content, whatever the name says.
-    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0) << path;
+    EXPECT_TRUE(savePictureAs(s, path)) << path;
     SDL_FreeSurface(s);
 }
 
@@ -37,18 +36,7 @@ void savePlain(const std::string& path, int w, int h, Rgb colour)
 // A short silent 16-bit mono WAV.
 void saveSound(const std::string& path)
 {
-    const unsigned samples = 64, dataBytes = samples * 2;
-    std::vector<unsigned char> wav;
-    auto text = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
-    auto le = [&](unsigned v, int n) {
-        for (int i = 0; i < n; ++i)
-            wav.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    text("RIFF"), le(36 + dataBytes, 4), text("WAVE");
-    text("fmt "), le(16, 4), le(1, 2), le(1, 2), le(22050, 4), le(44100, 4), le(2, 2), le(16, 2);
-    text("data"), le(dataBytes, 4);
-    wav.resize(wav.size() + dataBytes, 0);
-    writeFile(path, wav);
+    saveSilence(path, 64, 1, 22050);
 }
 
 void makeFolders()

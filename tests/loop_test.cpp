@@ -290,7 +290,7 @@ TEST_F(Loop, NewGameFromTheTableStartsTheTuneAfterTheGameIsDrawn)
     EXPECT_NE(play, log.end());
 }
 
-TEST_F(Loop, KeysReachTheTableOnlyAndEscapeEndsAtOnce)
+TEST_F(Loop, EscapeOnTheTableEndsAtOnce)
 {
     EXPECT_EXIT(
         {

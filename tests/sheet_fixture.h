@@ -34,31 +34,16 @@ public:
         return *this;
     }
 
-    // SDL_image tells the format by the content, so a BMP may carry the game's ".png" name.
-    void save(const std::string& path)
-    {
-        mkdir(path.substr(0, path.rfind('/')).c_str(), 0755);
-        SDL_SaveBMP(surface, path.c_str());
-    }
+    void save(const std::string& path) { savePictureAs(surface, path); }
 
 private:
     SDL_Surface* surface;
 };
 
-// A second of silence as 16-bit stereo PCM at 44100 Hz: long enough to hold its channel during a test.
+// A second of silence, 44100 Hz stereo: long enough to hold its channel during a test.
 inline void saveSound(const std::string& path)
 {
-    const uint32_t dataBytes = 44100 * 4;
-    std::vector<unsigned char> b;
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xff); };
-    auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; ++i) b.push_back((v >> (8 * i)) & 0xff); };
-    text("RIFF"); u32(36 + dataBytes); text("WAVE");
-    text("fmt "); u32(16); u16(1); u16(2); u32(44100); u32(44100 * 4); u16(4); u16(16);
-    text("data"); u32(dataBytes);
-    b.resize(b.size() + dataBytes, 0);
-    mkdir(path.substr(0, path.rfind('/')).c_str(), 0755);
-    writeFile(path, b);
+    saveSilence(path, 44100, 2, 44100);
 }
 
 // Digit d of the strip is painted in its own colour; the column between cells in another.

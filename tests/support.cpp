@@ -107,6 +107,41 @@ void fill(SDL_Surface* surface, int r, int g, int b)
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
 }
 
+namespace {
+
+void makeFolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+} // namespace
+
+bool savePictureAs(SDL_Surface* picture, const std::string& path)
+{
+    makeFolderOf(path);
+    return picture && SDL_SaveBMP(picture, path.c_str()) == 0;
+}
+
+void saveSilence(const std::string& path, unsigned frames, unsigned channels, unsigned rate)
+{
+    const unsigned blockBytes = 2 * channels, dataBytes = frames * blockBytes;
+    std::vector<unsigned char> wav;
+    auto text = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto le = [&](unsigned v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    text("RIFF"), le(36 + dataBytes, 4), text("WAVE");
+    text("fmt "), le(16, 4), le(1, 2), le(channels, 2), le(rate, 4), le(rate * blockBytes, 4), le(blockBytes, 2),
+        le(16, 2);
+    text("data"), le(dataBytes, 4);
+    wav.resize(wav.size() + dataBytes, 0);
+    makeFolderOf(path);
+    writeFile(path, wav);
+}
+
 std::vector<unsigned char> readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -41,6 +41,12 @@ bool sameColour(Rgb a, Rgb b, int tolerance = 8);
 // Fills the whole surface with one colour.
 void fill(SDL_Surface* surface, int r, int g, int b);
 
+// Saves a picture under a name the game loads (SDL_image reads a BMP whatever the name says),
+// making its folder first; false when it could not be written. The picture stays the caller's.
+bool savePictureAs(SDL_Surface* picture, const std::string& path);
+// Writes a silent 16-bit PCM WAV of the given number of frames, channels and rate, making its folder.
+void saveSilence(const std::string& path, unsigned frames, unsigned channels, unsigned rate);
+
 std::vector<unsigned char> readFile(const std::string& path);
 void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 bool fileExists(const std::string& path);

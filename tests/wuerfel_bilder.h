@@ -55,8 +55,7 @@ inline void fillRect(SDL_Surface* s, int x, int y, int w, int h, Rgb c)
 // SDL_image tells the format from the content, so a BMP under a .png or .gif name loads fine.
 inline void save(SDL_Surface* s, const std::string& file)
 {
-    mkdir("images", 0755);
-    if (SDL_SaveBMP(s, file.c_str()) != 0)
+    if (!savePictureAs(s, file))
         throw std::runtime_error("could not write " + file);
     SDL_FreeSurface(s);
 }
@@ -93,32 +92,10 @@ inline void digitStrip()
     save(s, "images/int1.png");
 }
 
-// A tenth of a second of silence, 44100 Hz, 16-bit stereo.
+// A tenth of a second of silence, 44100 Hz stereo.
 inline void rollSound()
 {
-    mkdir("sounds", 0755);
-    const uint32_t samples = 4410, dataBytes = samples * 4;
-    std::vector<unsigned char> wav;
-    auto text = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
-    auto le = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wav.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    text("RIFF");
-    le(36 + dataBytes, 4);
-    text("WAVE");
-    text("fmt ");
-    le(16, 4);
-    le(1, 2);          /* PCM */
-    le(2, 2);          /* channels */
-    le(44100, 4);      /* rate */
-    le(44100 * 4, 4);  /* bytes per second */
-    le(4, 2);          /* block size */
-    le(16, 2);         /* bits */
-    text("data");
-    le(dataBytes, 4);
-    wav.resize(wav.size() + dataBytes, 0);
-    writeFile("sounds/wuerfel13.wav", wav);
+    saveSilence("sounds/wuerfel13.wav", 4410, 2, 44100);
 }
 
 // RGBA PNG pictures, for transparency the way the game's own pictures have it.
