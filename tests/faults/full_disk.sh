@@ -7,7 +7,7 @@ set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GAME="$(realpath "$1")"
 saver="$(realpath "$2")"
-source "$ROOT/tests/faults/game.sh"
+source "$ROOT/scripts/window.sh"
 work="$(mktemp -d /tmp/wuxal-full-XXXXXX)"
 logs="$(mktemp -d /tmp/wuxal-full-logs-XXXXXX)"   # not on the full disk
 message="cannot access config file 'wuxal.conf' to save settings"

@@ -5,7 +5,7 @@
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GAME="$(realpath "$1")"
-source "$ROOT/tests/faults/game.sh"
+source "$ROOT/scripts/window.sh"
 work="$(mktemp -d /tmp/wuxal-timing-XXXXXX)"
 start_xvfb || exit 1
 trap 'kill -KILL "$pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT

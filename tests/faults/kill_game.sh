@@ -6,7 +6,7 @@ set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GAME="$(realpath "$1")"
 kills="${2:-10}"
-source "$ROOT/tests/faults/game.sh"
+source "$ROOT/scripts/window.sh"
 work="$(mktemp -d /tmp/wuxal-killgame-XXXXXX)"
 start_xvfb || exit 1
 trap 'stop_xvfb; rm -rf "$work"' EXIT

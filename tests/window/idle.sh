@@ -4,12 +4,8 @@
 # Started with SIGINT at its default: a script's background job would otherwise ignore it, and SDL
 # only catches a signal that is not ignored.
 start_idle_game() {
-    (cd "$work" && HOME=/home/player SDL_AUDIODRIVER=dummy exec env --default-signal=INT "$game" \
-        >"$work/out" 2>"$work/err") &
-    pid=$!
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxal$' | head -n1)"
-    [ -n "$window" ] || { echo "no window"; return 1; }
-    sleep 0.5
+    local LAUNCH=(env --default-signal=INT)
+    start_in "$work"
 }
 
 sound_switch() { od -An -tu1 -j1355 -N1 "$work/wuxal.conf" | tr -d ' '; }

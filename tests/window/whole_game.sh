@@ -1,5 +1,5 @@
 # A whole game in the real window: thirteen rolls and picks, the table, a typed name, Escape.
-# Sourced by scripts/window-test, which provides check, start_game, click, wait_game and friends.
+# Sourced by scripts/window-test, which provides check and start_game; scripts/window.sh the rest.
 
 row_y() { if [ "$1" -le 6 ]; then echo $((16 + 24 * $1 + 8)); else echo $((85 + 25 * $1 + 8)); fi; }
 
