@@ -138,6 +138,15 @@ void markNames(config& c)
     }
 }
 
+// A table of 300, 250, 250, 200 ... 20 with marked names, shown, with the log cleared.
+void showLadder(Table& t)
+{
+    setScores(t.record, {300, 250, 250, 200, 150, 100, 50, 40, 30, 20});
+    markNames(t.record);
+    t.show();
+    seam::clearLog();
+}
+
 } // namespace
 
 TEST(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
@@ -306,11 +315,8 @@ TEST(HighScore, NewBestScoreOnAFreshTable)
 TEST(HighScore, EqualScoreGoesBelowAndRowEightMovesToEntryNine)
 {
     Table t;
-    setScores(t.record, {300, 250, 250, 200, 150, 100, 50, 40, 30, 20});
-    markNames(t.record);
+    showLadder(t);
     config before = t.record;
-    t.show();
-    seam::clearLog();
 
     EXPECT_EQ(t.enter(250), "tmp = 3\n");
     EXPECT_EQ(t.table->zeile, 3);
@@ -347,11 +353,8 @@ TEST(HighScore, OnlyAScoreAboveRowEightEnters)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         Table t;
-        setScores(t.record, {300, 250, 250, 200, 150, 100, 50, 40, 30, 20});
-        markNames(t.record);
+        showLadder(t);
         config before = t.record;
-        t.show();
-        seam::clearLog();
 
         EXPECT_EQ(t.enter(c.score), c.printed);
         EXPECT_EQ(t.table->eingabe, c.enters);
