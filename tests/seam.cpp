@@ -12,7 +12,7 @@ void __real_SDL_Delay(Uint32);
 void __real_SDL_UpdateRects(SDL_Surface*, int, SDL_Rect*);
 SDL_Surface* __real_IMG_Load(const char*);
 SDL_RWops* __real_SDL_RWFromFile(const char*, const char*);
-Mix_Music* __real_Mix_LoadMUS(const char*);
+Mix_Music* __real_Mix_LoadMUSType_RW(SDL_RWops*, Mix_MusicType, int);
 int __real_Mix_PlayMusic(Mix_Music*, int);
 int __real_Mix_HaltMusic(void);
 void __real_Mix_FreeMusic(Mix_Music*);
@@ -34,6 +34,7 @@ struct State {
     Uint8 buttons = 0;
     bool realDelays = false;
     std::map<const void*, std::string> names; /* stream or chunk -> the file it came from */
+    std::string lastOpened;                   /* the file SDL_RWFromFile opened last */
 };
 
 State& state()
@@ -300,15 +301,15 @@ SDL_RWops* __wrap_SDL_RWFromFile(const char* path, const char* mode)
     SDL_RWops* stream = __real_SDL_RWFromFile(path, mode);
     if (stream)
         state().names[stream] = path;
+    state().lastOpened = path ? path : "";
     return stream;
 }
 
-Mix_Music* __wrap_Mix_LoadMUS(const char* path)
+// A tune is read from its file into memory just before it is decoded: logged as "Mix_LoadMUS <file>".
+Mix_Music* __wrap_Mix_LoadMUSType_RW(SDL_RWops* stream, Mix_MusicType type, int freeSource)
 {
-    note(std::string("Mix_LoadMUS ") + (path ? path : ""));
-    if (shouldFail(path))
-        return nullptr;
-    return __real_Mix_LoadMUS(path);
+    note("Mix_LoadMUS " + state().lastOpened);
+    return __real_Mix_LoadMUSType_RW(stream, type, freeSource);
 }
 
 int __wrap_Mix_PlayMusic(Mix_Music* music, int loops)

@@ -2,6 +2,8 @@
 #include "laden.h"
 #include "SDL_image.h"
 
+#include <vector>
+
 namespace {
 
 template <typename T, typename Load>
@@ -35,6 +37,32 @@ bool isOpaque(SDL_Surface* picture)
     return solid;
 }
 
+// The whole file in one read; false when it cannot be opened or read.
+bool readWhole(const char* path, std::vector<Uint8>& bytes)
+{
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file)
+        return false;
+    int size = SDL_RWseek(file, 0, RW_SEEK_END);
+    bool read = size > 0 && SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(size_t(size));
+        read = SDL_RWread(file, bytes.data(), size, 1) == 1;
+    }
+    SDL_RWclose(file);
+    return read;
+}
+
+// libmikmod asks for a module one byte at a time: from a file every byte is a library call, from memory a
+// copy. A module is decoded whole while it loads, so its bytes need not outlive the call.
+Mix_Music* loadModule(const char* path)
+{
+    std::vector<Uint8> bytes;
+    if (!readWhole(path, bytes))
+        return nullptr;
+    return Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), MUS_MOD, 1);
+}
+
 } // namespace
 
 SDL_Surface* loadImage(const char* path)
@@ -50,7 +78,7 @@ Mix_Chunk* loadSound(const char* path)
 
 Mix_Music* loadMusic(const char* path)
 {
-    return withRetry<Mix_Music>(path, [](const char* p) { return Mix_LoadMUS(p); });
+    return withRetry<Mix_Music>(path, loadModule);
 }
 
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
@@ -64,7 +92,7 @@ SDL_Surface* inScreenFormat(SDL_Surface* picture)
     if (!picture || !SDL_GetVideoSurface())
         return picture;
     bool solid = isOpaque(picture);
-    // A colour key becomes alpha too: mapped to 16 bits, other colours could take on the key.
+    // A colour key becomes alpha too: on a 16-bit screen other colours could take on the key.
     SDL_Surface* converted = solid ? SDL_DisplayFormat(picture) : SDL_DisplayFormatAlpha(picture);
     if (!converted)
         return picture;

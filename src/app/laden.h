@@ -7,11 +7,12 @@
 // and returns the second result whatever it is.
 SDL_Surface* loadImage(const char* path);
 Mix_Chunk* loadSound(const char* path);
+// Tunes are modules (XM, MOD), read from the file in one go and decoded from memory.
 Mix_Music* loadMusic(const char* path);
 
 // Converts a freshly loaded picture once to the screen's format, so that every later blit is a plain
-// copy or SDL's fast blend: solid pictures become 16-bit, transparent ones (alpha channel or colour key)
-// 32-bit with alpha. Without a screen, or if SDL cannot convert, the picture stays as it is.
+// copy or SDL's fast blend: solid pictures take the screen's own format, transparent ones (alpha channel or
+// colour key) 32-bit with alpha. Without a screen, or if SDL cannot convert, the picture stays as it is.
 // Takes ownership of picture and returns the picture to keep (null stays null).
 SDL_Surface* inScreenFormat(SDL_Surface* picture);
 

@@ -77,7 +77,9 @@ void spiel::starten()
     SDL_WM_SetCaption("Wuxal", "");
     std::atexit(SDL_Quit);
 
-    screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE);
+    // The window takes the display's own depth: a 16-bit window on a 24-bit desktop is a shadow surface
+    // that SDL converts pixel by pixel on every update, which made each fade run long.
+    screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
     if (!screen) {
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
         endWithoutWindow();
