@@ -34,9 +34,9 @@ void measure(const char* name, const std::function<void()>& prepare, const std::
         seam::clearLog();
         if (run > 0 && underCallgrind)
             CALLGRIND_TOGGLE_COLLECT;
-        Clock::time_point start = Clock::now();
+        double start = cpuMs();
         animate();
-        double took = msSince(start);
+        double took = cpuMs() - start;
         if (run > 0 && underCallgrind) {
             CALLGRIND_TOGGLE_COLLECT;
             CALLGRIND_DUMP_STATS_AT(dump.c_str());

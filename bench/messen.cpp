@@ -6,10 +6,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// The last byte of the settings record's big-endian music switch.
+const size_t musicSwitchOffset = 1359;
+
+} // namespace
 
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double cpuMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -50,5 +65,8 @@ void chooseVideoDriver()
 
 void useDefaultSettings()
 {
-    writeFile("wuxal.conf", readFile(sourceDir() + "/tests/data/defaults.conf"));
+    std::vector<unsigned char> settings = readFile(sourceDir() + "/tests/data/defaults.conf");
+    // Music off: SDL's audio thread would mix the tune during every measurement.
+    settings.at(musicSwitchOffset) = 0;
+    writeFile("wuxal.conf", settings);
 }

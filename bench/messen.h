@@ -7,6 +7,8 @@
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start);
+// CPU time of all the program's threads in ms: SDL2's renderer may draw on threads of its own.
+double cpuMs();
 double median(std::vector<double> values);
 
 // One figure for scripts/bench: "figure <name> <value>".
@@ -19,5 +21,5 @@ long statusKb(const char* field);
 // (x11 under Xvfb); call before SDL starts.
 void chooseVideoDriver();
 
-// A working directory with the game's media and its default settings, so that no first start is measured.
+// The default settings with the music off, so that no first start is measured.
 void useDefaultSettings();
