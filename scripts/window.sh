@@ -27,6 +27,9 @@ wait_game() {
     kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; status=running
 }
 
+# The height of a row of the score sheet (1 to 13) to click.
+row_y() { if [ "$1" -le 6 ]; then echo $((16 + 24 * $1 + 8)); else echo $((85 + 25 * $1 + 8)); fi; }
+
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 click 1; }
 hold_key() { xdotool mousemove --window "$window" 320 240; xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }
 

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +26,20 @@ bool inside(int x, int y, int left, int right, int top, int bottom)
 {
     std::fflush(stdout);
     std::exit(1);
+}
+
+// sdl12-compat (reported as 1.2.50 and later) shows the window through SDL2, which on X draws it with
+// OpenGL by default: without a graphics card (Mesa's software GL) every full-window update, fifteen in each
+// fade, then costs milliseconds. SDL2's own software renderer on X's shared memory shows the same pixels for
+// a tenth of that. Only where the player has not chosen otherwise, and only on X, where SDL2 has that way.
+void preferSoftwarePresent()
+{
+    const SDL_version* linked = SDL_Linked_Version();
+    char driver[32] = "";
+    if (!linked || linked->patch < 50 || !SDL_VideoDriverName(driver, sizeof driver) || std::strcmp(driver, "x11") != 0)
+        return;
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
 } // namespace
@@ -75,6 +90,7 @@ void spiel::starten()
     tuneSpielen();
 
     SDL_WM_SetCaption("Wuxal", "");
+    preferSoftwarePresent();
     std::atexit(SDL_Quit);
 
     // The window takes the display's own depth: a 16-bit window on a 24-bit desktop is a shadow surface

@@ -11,15 +11,15 @@ namespace {
 
 // SDL keeps the screen saver away each time it looks for events after 5 s; waking as often keeps that.
 const timespec longestSleep = {5, 0};
+// sdl12-compat shows a rectangle updated less than a frame after the one before only from a later look
+// for events, once that frame is over (a frame of the display's rate, 15 ms where the rate is unknown). The
+// first sleep after drawing ends after this at the latest, so that the last frame drawn is always shown.
+const timespec frameShown = {0, 100 * 1000 * 1000};
 
-// Classic SDL 1.2 reads every event of its window from this one connection (the game starts no event
-// thread). sdl12-compat (1.2.50 and later) shows some updated rectangles only from its event pump, a little
-// later, so it keeps its own way of waiting.
+// Both SDL 1.2s read the window's events from this one connection: the classic one directly, sdl12-compat
+// through SDL2. Neither starts an event thread.
 bool xWindow(SDL_SysWMinfo& info)
 {
-    const SDL_version* linked = SDL_Linked_Version();
-    if (!linked || linked->major != 1 || linked->minor != 2 || linked->patch >= 50)
-        return false;
     SDL_VERSION(&info.version);
     return SDL_GetWMInfo(&info) == 1 && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display;
 }
@@ -31,10 +31,13 @@ bool sdlHoldsEvent()
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0;
 }
 
-void sleepOnConnection(const SDL_SysWMinfo& info, const sigset_t& signalsLetThrough)
+// False when the connection is broken: SDL finds that out itself at its next look for events and ends the
+// program, as it would have without this sleep.
+bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const sigset_t& signalsLetThrough)
 {
     pollfd connection = {ConnectionNumber(info.info.x11.display), POLLIN, 0};
-    ppoll(&connection, 1, &longestSleep, &signalsLetThrough);
+    ppoll(&connection, 1, &longest, &signalsLetThrough);
+    return (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
 } // namespace
@@ -54,11 +57,12 @@ int waitEvent(SDL_Event* event)
         // whatever comes next comes through the connection. Asking Xlib once more here instead lost the
         // last events of a flood of pointer motion until the next wake. Not every X event becomes an SDL
         // event (an expose only repaints): the pump runs again after each wake.
+        const timespec* longest = &frameShown;
         for (;;) {
             SDL_PumpEvents();
-            if (sdlHoldsEvent())
+            if (sdlHoldsEvent() || !sleepOnConnection(info, *longest, before))
                 break;
-            sleepOnConnection(info, before);
+            longest = &longestSleep;
         }
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }

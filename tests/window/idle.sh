@@ -29,3 +29,25 @@ for ending in SIGTERM SIGINT Escape; do
     check "nothing on stderr ($ending run)" diff /dev/null "$work/err"
     rm -rf "$work"
 done
+
+# Whatever the game drew last is on the screen while it sleeps: sdl12-compat shows an update that follows
+# the one before within a frame only from a later look for events. A pointer motion that draws nothing
+# makes SDL show anything still pending, so the window must look the same before and after it.
+window_sum() { xwd -silent -id "$window" | md5sum; }
+new_workdir
+cp "$root/tests/data/defaults.conf" "$work/wuxal.conf"
+check "window opens for picks" start_game
+for row in 13 1; do
+    click 545 295
+    wait_still
+    click 140 "$(row_y "$row")"
+    wait_still
+    sleep 1
+    before="$(window_sum)"
+    xdotool mousemove --window "$window" 20 470
+    sleep 1
+    check "after a pick into row $row the sleeping game shows all it drew" [ "$before" = "$(window_sum)" ]
+done
+hold_key Escape
+wait_game 5
+rm -rf "$work"

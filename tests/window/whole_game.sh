@@ -1,8 +1,6 @@
 # A whole game in the real window: thirteen rolls and picks, the table, a typed name, Escape.
 # Sourced by scripts/window-test, which provides check and start_game; scripts/window.sh the rest.
 
-row_y() { if [ "$1" -le 6 ]; then echo $((16 + 24 * $1 + 8)); else echo $((85 + 25 * $1 + 8)); fi; }
-
 be32_at() { od -An -tu1 -j"$2" -N4 "$1" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
 
 put_be32() {  # put_be32 file offset value
