@@ -3,6 +3,7 @@
 #include "bigendian.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,8 @@ long tempBesitzer(const std::string& zielName, const char* name)
     if (*ende != '.')
         return 0;
     long nummer = std::strtol(ende + 1, &ende, 10);
-    return besitzer > 0 && tempName(zielName, besitzer, nummer) == name ? besitzer : 0;
+    bool prozessId = besitzer > 0 && besitzer <= INT_MAX;
+    return prozessId && tempName(zielName, besitzer, nummer) == name ? besitzer : 0;
 }
 
 bool laeuft(long prozess)
