@@ -4,6 +4,7 @@
 # beside it; the next save must remove it.
 # Usage: tests/faults/kill_during_save.sh SAVER [KILLS]   (SAVER built from tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
 saver="$(realpath "$1")"
 kills="${2:-300}"
 work="$(mktemp -d /tmp/wuxal-kill-XXXXXX)"
@@ -13,9 +14,7 @@ trap cleanup EXIT
 cd "$work" || exit 1
 shopt -s nullglob
 
-"$saver" a && mv wuxal.conf a.conf
-"$saver" b && mv wuxal.conf b.conf
-cp a.conf wuxal.conf
+make_records "$saver" || exit 1
 
 bad=0
 midsave=0
@@ -29,7 +28,7 @@ for i in $(seq "$kills"); do
     wait "$pid" 2>/dev/null
     pid=""
     size=$(stat -c %s wuxal.conf 2>/dev/null || echo missing)
-    if ! cmp -s wuxal.conf a.conf && ! cmp -s wuxal.conf b.conf; then
+    if ! is_record wuxal.conf; then
         bad=$((bad + 1))
         echo "kill $i: wuxal.conf is neither record ($size bytes)"
         cp a.conf wuxal.conf

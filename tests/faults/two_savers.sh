@@ -4,6 +4,7 @@
 # failed; and no temporary file may be left when they are done.
 # Usage: tests/faults/two_savers.sh SAVER [SECONDS]   (SAVER built from tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
 saver="$(realpath "$1")"
 seconds="${2:-5}"
 work="$(mktemp -d /tmp/wuxal-two-XXXXXX)"
@@ -13,9 +14,7 @@ trap cleanup EXIT
 cd "$work" || exit 1
 shopt -s nullglob
 
-"$saver" a && mv wuxal.conf a.conf
-"$saver" b && mv wuxal.conf b.conf
-cp a.conf wuxal.conf
+make_records "$saver" || exit 1
 
 "$saver" loop "$seconds" 2>first.err &
 pids+=("$!")
@@ -26,7 +25,7 @@ bad=0
 while kill -0 "${pids[0]}" 2>/dev/null || kill -0 "${pids[1]}" 2>/dev/null; do
     looks=$((looks + 1))
     cat wuxal.conf >seen.conf   # one look: the savers may replace the file between two
-    if ! cmp -s seen.conf a.conf && ! cmp -s seen.conf b.conf; then
+    if ! is_record seen.conf; then
         bad=$((bad + 1))
         echo "look $looks: wuxal.conf is neither record ($(stat -c %s seen.conf) bytes)"
     fi
