@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -452,4 +454,19 @@ TEST(Settings, NextSaveRemovesWhatAKilledSaveLeft)
     for (const auto& c : cases)
         EXPECT_EQ(fileExists(c.name), !c.removed) << c.name;
     EXPECT_EQ(readFile("wuxal.conf"), imageOf(recordWithScore(2)));
+}
+
+// Another game holding the folder for long (stopped in the middle of a save, say) delays a save by
+// about a second, never stops it.
+TEST(Settings, SaveGoesAheadWhileAnotherGameHoldsTheFolder)
+{
+    WorkDir dir(false);
+    recordWithScore(1).schreiben();
+    int folder = open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0);
+    std::string said = saveTelling(recordWithScore(2));
+    close(folder);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(readFile("wuxal.conf"), imageOf(recordWithScore(2)));
+    EXPECT_EQ(namesUnder("."), std::vector<std::string>{"./wuxal.conf"});
 }

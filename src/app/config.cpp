@@ -96,6 +96,7 @@ long tempBesitzer(const std::string& zielName, const char* name)
     return prozessId && tempName(zielName, besitzer, nummer) == name ? besitzer : 0;
 }
 
+// A process of another user counts as running too: its files are not this game's to judge.
 bool laeuft(long prozess)
 {
     return ::kill(pid_t(prozess), 0) == 0 || errno == EPERM;
@@ -173,6 +174,7 @@ int tempAnlegen(const std::string& ziel, bool ersetztEinen, std::string& temp)
 void rechteUebernehmen(int fd, const struct stat& alt)
 {
     if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+        // not the player's to give: the new file keeps the player's own ids
     }
     ::fchmod(fd, alt.st_mode & 07777);
 }
