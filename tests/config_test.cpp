@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -91,7 +92,7 @@ pid_t endedProcess()
     return child;
 }
 
-// Runs save in a child process as a player whom the system refuses what the file's rights refuse:
+// Runs the save in a child process as a player whom the system refuses what the file's rights refuse:
 // as uid 65534 when the tests run as root (root may write any file), as the same user otherwise.
 // Returns what the child said on standard error.
 std::string saveAsPlayer(const config& c)
@@ -101,7 +102,8 @@ std::string saveAsPlayer(const config& c)
     unlink(logName);
     pid_t child = fork();
     if (child == 0) {
-        if (dup2(log, 2) < 0 || (getuid() == 0 && setuid(65534) != 0))
+        bool root = getuid() == 0;
+        if (dup2(log, 2) < 0 || (root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)))
             _exit(3);
         c.schreiben();
         _exit(0);
