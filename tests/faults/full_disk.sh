@@ -42,7 +42,7 @@ echo "== one save"
 (cd "$work" && limit "$saver" b) 2>"$logs/err.saver"
 check "the save says it failed" diff <(printf '%s\n' "$message") "$logs/err.saver"
 check "the old file is whole" cmp "$ROOT/tests/data/defaults.conf" "$work/wuxal.conf"
-check "no file is left beside it" bash -c "! ls '$work'/wuxal.conf.tmp >/dev/null 2>&1"
+check "no file is left beside it" bash -c "! ls '$work'/wuxal.conf.*.tmp >/dev/null 2>&1"
 
 echo "== the game"
 start_xvfb || exit 1

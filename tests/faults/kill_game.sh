@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills the real game with SIGKILL at random moments while the sound switch in its menu is pressed again
-# and again (every press saves), and checks after each kill that wuxal.conf is a complete record, old or new.
+# and again (every press saves), and checks after each kill that wuxal.conf is a complete record, old or new,
+# with at most one temporary file beside it, which the next run's saves remove.
 # Usage: tests/faults/kill_game.sh GAME [KILLS]
 set -uo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -11,11 +12,13 @@ work="$(mktemp -d /tmp/wuxal-killgame-XXXXXX)"
 start_xvfb || exit 1
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 link_media "$work"
+shopt -s nullglob
 defaults_with_sound 1 "$work/on.conf"
 defaults_with_sound 0 "$work/off.conf"
 cp "$work/on.conf" "$work/wuxal.conf"
 
 bad=0
+crowded=0
 presses=0
 off=0
 saved=0
@@ -40,9 +43,13 @@ for i in $(seq "$kills"); do
         echo "kill $i: wuxal.conf is neither record ($(stat -c %s "$work/wuxal.conf") bytes)"
         cp "$work/on.conf" "$work/wuxal.conf"
     fi
-    rm -f "$work"/wuxal.conf.tmp
+    strays=("$work"/wuxal.conf.*.tmp)
+    if [ "${#strays[@]}" -gt 1 ]; then
+        crowded=$((crowded + 1))
+        echo "kill $i: ${#strays[@]} temporary files"
+    fi
 done
 echo "kill the game: $kills kills of the running game during up to $presses presses of the sound switch;" \
     "$saved runs saved before the kill; the file held sound off after $off kills, on after the others;" \
-    "$bad damaged files"
-[ "$bad" -eq 0 ] && [ "$saved" -gt 0 ]
+    "$bad damaged files; more than one temporary file after $crowded kills"
+[ "$bad" -eq 0 ] && [ "$saved" -gt 0 ] && [ "$crowded" -eq 0 ]

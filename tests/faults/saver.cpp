@@ -1,10 +1,12 @@
 // Saves the settings in the working directory the way the game does: once with record a or b, or
-// alternating between them without end until it is killed.
-// Usage: saver a | saver b | saver loop
+// alternating between them without end until it is killed, or for the given number of seconds.
+// Usage: saver a | saver b | saver loop [SECONDS]
 #include "config.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -38,10 +40,12 @@ int main(int argc, char** argv)
         return 0;
     }
     if (std::strcmp(mode, "loop") != 0) {
-        std::fprintf(stderr, "usage: saver a | saver b | saver loop\n");
+        std::fprintf(stderr, "usage: saver a | saver b | saver loop [SECONDS]\n");
         return 2;
     }
+    const std::time_t end = argc > 2 ? std::time(nullptr) + std::atol(argv[2]) : 0;
     const config a = record('a'), b = record('b');
-    for (unsigned long n = 0;; ++n)
+    for (unsigned long n = 0; end == 0 || std::time(nullptr) < end; ++n)
         (n % 2 ? b : a).schreiben();
+    return 0;
 }
