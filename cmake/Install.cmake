@@ -32,6 +32,14 @@ set(WUXAL_DIST ${PROJECT_SOURCE_DIR}/dist)
 set(WUXAL_DIST_OUT ${PROJECT_BINARY_DIR}/dist)
 
 install(TARGETS wuxal RUNTIME DESTINATION ${WUXAL_PROGRAM_DIR})
+# Stripping (`--strip`, and CPack's) keeps the compilers' notes in .comment; Debian's own tools take
+# them out too (lintian: binary-has-unneeded-section).
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${WUXAL_PROGRAM_DIR}/wuxal\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/images ${PROJECT_SOURCE_DIR}/sounds DESTINATION ${WUXAL_MEDIA_DIR})
 
 # The launcher names the program and the media by their absolute paths. The prefix is only final
@@ -87,6 +95,8 @@ function(wuxal_install_gzipped source name destination)
 endfunction()
 wuxal_install_gzipped(${WUXAL_DIST}/wuxal.6 wuxal.6.gz ${CMAKE_INSTALL_MANDIR}/man6)
 wuxal_install_gzipped(${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog.gz ${CMAKE_INSTALL_DOCDIR})
+# The package's own history, and what lintian is told about it (dist/lintian/wuxal says why).
 if(WUXAL_DEBIAN_LAYOUT)
   wuxal_install_gzipped(${WUXAL_DIST}/changelog.Debian changelog.Debian.gz ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${WUXAL_DIST}/lintian/wuxal DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()

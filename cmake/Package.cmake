@@ -4,6 +4,21 @@
 set(WUXAL_MAINTAINER "The Wuxal developers <wuxal@wuxal.example>" CACHE STRING
     "Maintainer named in the Debian package")
 
+# Debian builds its packages with the flags of dpkg-buildflags, hardened in full; lintian looks
+# for the signs (fortified functions, relro, bind now).
+if(WUXAL_DEBIAN_LAYOUT)
+  find_program(WUXAL_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        ${WUXAL_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(WUXAL_DEB_${kind} UNIX_COMMAND "${flags}")
+  endforeach()
+  target_compile_options(wuxal_core PUBLIC ${WUXAL_DEB_CPPFLAGS} ${WUXAL_DEB_CXXFLAGS})
+  target_link_options(wuxal PRIVATE ${WUXAL_DEB_LDFLAGS})
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wuxal)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
