@@ -9,7 +9,7 @@
 include(GNUInstallDirs)
 
 option(WUXAL_DEBIAN_LAYOUT
-  "Lay the install out as Debian does for a game (games/, share/games/, changelog.Debian.gz); the Debian package needs it" OFF)
+  "Build and lay out the install as Debian does for a game (games/, share/games/, changelog.Debian.gz, hardened flags); the Debian package needs it" OFF)
 # lintian prefers libexec/ to lib/games/ for a program that only the launcher starts.
 set(WUXAL_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/wuxal)
 if(WUXAL_DEBIAN_LAYOUT)
@@ -35,7 +35,7 @@ install(TARGETS wuxal RUNTIME DESTINATION ${WUXAL_PROGRAM_DIR})
 # Stripping (`--strip`, and CPack's) keeps the compilers' notes in .comment; Debian's own tools take
 # them out too (lintian: binary-has-unneeded-section).
 install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
+  if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"${CMAKE_OBJCOPY}\")
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${WUXAL_PROGRAM_DIR}/wuxal\" COMMAND_ERROR_IS_FATAL ANY)
   endif()
