@@ -1,7 +1,11 @@
-# Read by cpack for each package: the Debian package's Depends, from the libraries the program
-# links (dpkg-shlibdeps), with sdl12-compat named as the other choice beside the classic SDL 1.2.
+# Read by cpack for each package: refuses a Debian package of the plain layout, and works out the
+# package's Depends from the libraries the program links (dpkg-shlibdeps), with sdl12-compat named
+# as the other choice beside the classic SDL 1.2.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
+endif()
+if(NOT CPACK_WUXAL_DEBIAN_LAYOUT)
+  message(FATAL_ERROR "The Debian package wants Debian's layout for games: configure with -DWUXAL_DEBIAN_LAYOUT=ON")
 endif()
 
 find_program(WUXAL_SHLIBDEPS dpkg-shlibdeps)

@@ -101,14 +101,31 @@ def pencil():
     return downsample(big, ss)
 
 
-def toolbar_button(text, box, dst):
+# The lettering of the small button plates: the toolbar and the high-score screen's buttons.
+BUTTON_FONT = ('DejaVuSans-Bold', 11)
+BUTTON_CAP = 8                  # height of BUTTON_FONT's capitals in pixels
+BUTTON_MARGIN = 3               # at least this far from the plate's edge, its brass rim included
+
+
+def button_baseline(y0, h):
+    """Centres the capitals on a plate h pixels high, which leaves room below for a descender."""
+    return y0 + (h + BUTTON_CAP) // 2
+
+
+def button_plate(text, box, dst):
+    """A button of the toolbar or the high-score screen: a leather plate over the click box (inclusive)."""
     x0, y0, x1, y1 = box
     w, h = x1 - x0 + 1, y1 - y0 + 1
     plate = plaque(w, h, colour('#234d35'), radius=5, seed=len(text))
     paste(dst, shadow_layer(plate[..., 3], 2, 2, 1.5, 0.6, pad=4), x0 - 4, y0 - 4)
     paste(dst, plate, x0, y0)
-    lettering(dst, text, font('DejaVuSans-Bold', 11), (x0 + x1 + 1) // 2, y0 + 14, CREAM, 'ms',
-              shadow=(1, 1, 0, 0.6))
+    m = lettering(dst, text, font(*BUTTON_FONT), (x0 + x1 + 1) // 2, button_baseline(y0, h), CREAM, 'ms',
+                  shadow=(1, 1, 0, 0.6))
+    # Letters that reach the rim look squeezed; a plate too small for its label must not slip through.
+    ys, xs = np.nonzero(m > 0.05)
+    if (ys.min() < y0 + BUTTON_MARGIN or ys.max() > y1 - BUTTON_MARGIN or
+            xs.min() < x0 + BUTTON_MARGIN or xs.max() > x1 - BUTTON_MARGIN):
+        raise ValueError('the label %r does not fit its plate %r' % (text, box))
 
 
 def pad(dst):
@@ -191,7 +208,7 @@ def game_background():
     paste(out, p, 4, 110)
     pad(out)
     for text, box in TOOLBAR.items():
-        toolbar_button(text, box, out)
+        button_plate(text, box, out)
     title(out)
     rolls_plate(out)
     return np.clip(out, 0, 1)

@@ -4,17 +4,16 @@ from PIL import Image
 
 from .base import (blur, colour, font, mix, paint, paste, rgba, rounded_rect_mask, shadow_layer,
                    shape_mask, solid, text_mask)
-from .game import CREAM, GOLD
+from .game import BUTTON_FONT, CREAM, GOLD, button_baseline, button_plate
 from .layout import (ARROW_AT_X, BACK_FIELD, HS_BUTTONS, HS_DIGIT_X, HS_NAME_X, HS_ROW_Y, MENU_ITEMS,
                      SWITCH_W, SWITCHES_AT)
 from .materials import felt, flat_felt, metal_ramp, paper, wood
-from .pieces import cup_standing_hi, die_body, downsample, lettering, plaque, standing_shadow, with_cast_shadow
+from .pieces import cup_standing_hi, die_body, downsample, lettering, standing_shadow, with_cast_shadow
 from .sheet import INK, MARGIN_RED, PAPER, PLATE_BG, PLATE_INK, digit_strip
 
 MENU_FELT = colour('#1d4f35')
 DARK_GREEN = colour('#17402b')
 ITEM_FONT = ('DejaVuSerifCondensed-Bold', 16)
-HS_MENU_FONT = ('DejaVuSerifCondensed-Bold', 15)
 SWITCH_H = 14
 
 
@@ -37,7 +36,13 @@ def item_text_pos(rect, corner):
     return hx + hw / 2.0, hy + hh / 2.0 + 5.5
 
 
-def highlight(text, rect, corner, fnt):
+def hs_text_pos(rect, corner):
+    """The high-score screen's buttons are lettered like the toolbar, on plates as big as their highlights."""
+    hx, hy, hw, hh = highlight_box(rect, corner)
+    return (2 * hx + hw) // 2, button_baseline(hy, hh)
+
+
+def highlight(text, rect, corner, fnt, text_pos=item_text_pos):
     """Lit button: a gold plate with dark lettering at the same place as the plain item."""
     hx, hy, w, h = highlight_box(rect, corner)
     mask = rounded_rect_mask(w, h, (0, 0, w, h), 5)
@@ -46,7 +51,7 @@ def highlight(text, rect, corner, fnt):
     edge = 1 - rounded_rect_mask(w, h, (1, 1, w - 1, h - 1), 4)
     body = mix(body, colour('#5a3d10'), (edge * 0.8)[..., None])
     out = rgba(body, mask)
-    tx, ty = item_text_pos(rect, corner)
+    tx, ty = text_pos(rect, corner)
     m = text_mask(w, h, text, fnt, tx - hx, ty - hy, 'ms')
     sh = text_mask(w, h, text, fnt, tx - hx, ty - hy + 1, 'ms')
     paint(out, colour('#fff4c8'), sh * (1 - m) * 0.7)
@@ -173,7 +178,7 @@ def menu_pictures():
     for text, rect, name, corner in MENU_ITEMS:
         pics[name] = highlight(text, rect, corner, item_font)
     text, rect, name, corner = HS_BUTTONS[1]
-    pics[name] = highlight(text, rect, corner, font(*HS_MENU_FONT))
+    pics[name] = highlight(text, rect, corner, font(*BUTTON_FONT), hs_text_pos)
     sx, sy = SWITCHES_AT[0]
     pics['menu6'] = switch_picture(bg[sy:sy + SWITCH_H, sx:sx + SWITCH_W])
     return bg, pics
@@ -215,15 +220,6 @@ def plate_row(w, h):
     rim = metal_ramp(np.broadcast_to(0.9 - 0.5 * yy, (h, w)))
     body = np.where(inner[..., None] >= 1, PLATE_BG, mix(rim, PLATE_BG, inner[..., None]))
     return rgba(body, mask)
-
-
-def hs_button(dst, text, rect, corner, fnt):
-    hx, hy, w, h = highlight_box(rect, corner)
-    plate = plaque(w, h, colour('#234d35'), radius=5, seed=3)
-    paste(dst, shadow_layer(plate[..., 3], 2, 2, 1.5, 0.6, pad=4), hx - 4, hy - 4)
-    paste(dst, plate, hx, hy)
-    tx, ty = item_text_pos(rect, corner)
-    lettering(dst, text, fnt, int(round(tx)), int(round(ty)), colour('#f1d98e'), 'ms', shadow=(1, 1, 0, 0.7))
 
 
 MEDALS = [(colour('#7a5410'), colour('#e0b040'), colour('#fff0b0')),
@@ -270,10 +266,9 @@ def highscore_background():
             lettering(out, '%d.' % (r + 1), rank_font, 178, y + 16, colour('#f1d98e'), 'rs', shadow=(1, 1, 1, 0.8))
     lettering(out, 'A new high score? Type your name; a click saves it.', font('DejaVuSerif-Italic', 13),
               320, 384, CREAM, 'ms', shadow=(1, 1, 1, 0.8))
-    fnt_new = font(*ITEM_FONT)
-    fnt_menu = font(*HS_MENU_FONT)
-    for (text, rect, _, corner), fnt in zip(HS_BUTTONS, (fnt_new, fnt_menu)):
-        hs_button(out, text, rect, corner, fnt)
+    for text, rect, _, corner in HS_BUTTONS:
+        hx, hy, w, h = highlight_box(rect, corner)
+        button_plate(text, (hx, hy, hx + w - 1, hy + h - 1), out)
     return np.clip(out, 0, 1)
 
 
@@ -387,7 +382,5 @@ def manual_background():
     flow(out, MANUAL_RIGHT, rx, y, col_w)
     for sx in (320,):
         out[70:430, sx] = mix(out[70:430, sx], colour('#b7a27a'), 0.7)
-    bx0, by0, bx1, by1 = BACK_FIELD
-    from .game import toolbar_button
-    toolbar_button('Back', BACK_FIELD, out)
+    button_plate('Back', BACK_FIELD, out)
     return np.clip(out, 0, 1)
