@@ -4,8 +4,11 @@
 
 #include <X11/Xlib.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,36 @@ bool xWindow(SDL_SysWMinfo& info)
     return SDL_GetWMInfo(&info) == 1 && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display;
 }
 
+XIOErrorHandler xlibsOwnHandler = nullptr;
+bool connectionBroken = false;
+
+// When the connection breaks, Xlib prints its message and ends the program with exit(1). That would also
+// run SDL_Quit, which on SDL2 waits at full speed, forever, for an answer from the server that is gone.
+int noteBrokenConnection(Display* display)
+{
+    connectionBroken = true;
+    return xlibsOwnHandler ? xlibsOwnHandler(display) : 0;
+}
+
+// Registered after SDL_Quit, so it runs before it.
+void skipSdlQuitWhenBroken()
+{
+    if (!connectionBroken)
+        return;
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+void endAtOnceWhenTheConnectionBreaks()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    xlibsOwnHandler = XSetIOErrorHandler(noteBrokenConnection);
+    std::atexit(skipSdlQuitWhenBroken);
+    installed = true;
+}
+
 bool sdlHoldsEvent()
 {
     SDL_Event next;
@@ -31,8 +64,8 @@ bool sdlHoldsEvent()
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) != 0;
 }
 
-// False when the connection is broken: SDL finds that out itself at its next look for events and ends the
-// program, as it would have without this sleep.
+// False when the connection is broken: SDL finds that out itself at its next look for events, and Xlib ends
+// the program.
 bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const sigset_t& signalsLetThrough)
 {
     pollfd connection = {ConnectionNumber(info.info.x11.display), POLLIN, 0};
@@ -46,6 +79,7 @@ int waitEvent(SDL_Event* event)
 {
     SDL_SysWMinfo info;
     if (xWindow(info)) {
+        endAtOnceWhenTheConnectionBreaks();
         // SDL turns SIGINT and SIGTERM into SDL_QUIT in its signal handler. Held back while the queue is
         // looked at, they can only arrive during the sleep, which they end.
         sigset_t quitSignals, before;
