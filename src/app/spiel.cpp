@@ -1,5 +1,6 @@
 // Start-up, the event loop and the screen states of the application.
 #include "spiel.h"
+#include "blend.h"
 #include "block.h"
 #include "filter.h"
 #include "highscore.h"
@@ -293,7 +294,7 @@ void spiel::abblenden()
     SDL_Surface* black = wechselBild("images/black.png", schwarz);
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
-        SDL_UpperBlit(black, &rect, screen, &rect);
+        blendBlit(black, &rect, screen, &rect);
         SDL_UpdateRects(screen, 1, &rect);
         SDL_Delay(5);
     }
@@ -309,7 +310,7 @@ void spiel::aufblenden(SDL_Surface* bild)
     setAlpha(black, 0, 0);
     SDL_UpperBlit(black, nullptr, screen, &rect);
     for (int i = 0; i < 15; ++i) {
-        SDL_UpperBlit(bild, &rect, screen, &rect);
+        blendBlit(bild, &rect, screen, &rect);
         SDL_UpdateRects(screen, 1, &rect);
         SDL_Delay(10);
     }

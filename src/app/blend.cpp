@@ -1,0 +1,69 @@
+// A faster way for SDL's blend of a whole picture with its surface alpha onto a 32-bit screen.
+#include "blend.h"
+
+namespace {
+
+bool sameRgb(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && (a->Rmask | a->Gmask | a->Bmask) == 0xffffff;
+}
+
+// SDL blends with its own loop for opaque, half and other alphas; only the last is done here.
+bool blendsHere(const SDL_Surface* picture, const SDL_Surface* screen)
+{
+    const SDL_PixelFormat* f = picture->format;
+    return (picture->flags & SDL_SRCALPHA) && !(picture->flags & SDL_SRCCOLORKEY) && f->Amask == 0 &&
+           f->alpha != SDL_ALPHA_OPAQUE && f->alpha != 128 && sameRgb(f, screen->format);
+}
+
+bool within(const SDL_Rect& r, int left, int top, int right, int bottom)
+{
+    return r.x >= left && r.y >= top && r.x + r.w <= right && r.y + r.h <= bottom;
+}
+
+// SDL's arithmetic, two colour channels at a time, so that every pixel comes out the same.
+void blendRow(const Uint32* from, Uint32* to, int width, Uint32 alpha)
+{
+    for (int i = 0; i < width; ++i) {
+        Uint32 s = from[i];
+        Uint32 d = to[i];
+        Uint32 s1 = s & 0xff00ff;
+        Uint32 d1 = d & 0xff00ff;
+        d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+        s &= 0xff00;
+        d &= 0xff00;
+        d = (d + ((s - d) * alpha >> 8)) & 0xff00;
+        to[i] = d1 | d | 0xff000000;
+    }
+}
+
+} // namespace
+
+int blendBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* screen, SDL_Rect* to)
+{
+    if (!picture || !screen || !blendsHere(picture, screen))
+        return SDL_UpperBlit(picture, from, screen, to);
+    SDL_Rect part = from ? *from : SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
+    SDL_Rect place = {Sint16(to ? to->x : 0), Sint16(to ? to->y : 0), part.w, part.h};
+    const SDL_Rect& clip = screen->clip_rect;
+    // Anything SDL would have to clip goes to SDL.
+    if (!within(part, 0, 0, picture->w, picture->h) || !within(place, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h))
+        return SDL_UpperBlit(picture, from, screen, to);
+    if (to)
+        *to = place;
+    if (SDL_LockSurface(screen) != 0)
+        return -1;
+    if (SDL_LockSurface(picture) != 0) {
+        SDL_UnlockSurface(screen);
+        return -1;
+    }
+    for (int y = 0; y < part.h; ++y) {
+        const Uint8* source = static_cast<const Uint8*>(picture->pixels) + (part.y + y) * picture->pitch + part.x * 4;
+        Uint8* target = static_cast<Uint8*>(screen->pixels) + (place.y + y) * screen->pitch + place.x * 4;
+        blendRow(reinterpret_cast<const Uint32*>(source), reinterpret_cast<Uint32*>(target), part.w, picture->format->alpha);
+    }
+    SDL_UnlockSurface(picture);
+    SDL_UnlockSurface(screen);
+    return 0;
+}
