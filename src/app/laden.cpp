@@ -2,6 +2,8 @@
 #include "laden.h"
 #include "SDL_image.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -37,6 +39,50 @@ bool isOpaque(SDL_Surface* picture)
     return solid;
 }
 
+bool eightBitChannels(const SDL_PixelFormat* f)
+{
+    return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+}
+
+Uint32 pixelAt(const Uint8* p, int bytes)
+{
+    if (bytes == 4)
+        return *reinterpret_cast<const Uint32*>(p);
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+        return Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16;
+    return Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | Uint32(p[2]);
+}
+
+// SDL 1.2 converts a picture of 8-bit channels to a 32-bit screen through its generic loop, some 70
+// instructions a pixel: milliseconds for each full-window picture. For a solid picture this loop gives the
+// very pixels SDL_DisplayFormat gives, its alpha channel (if any) dropped as SDL drops it.
+SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* screen)
+{
+    const SDL_PixelFormat* f = picture->format;
+    const int bytes = f->BytesPerPixel;
+    // Pictures of the screen's own layout SDL copies as they are.
+    const bool packed = bytes == 3 || (bytes == 4 && f->Amask != 0);
+    if (!packed || f->palette || !eightBitChannels(f) || screen->BytesPerPixel != 4 || screen->Amask != 0 ||
+        !eightBitChannels(screen))
+        return SDL_DisplayFormat(picture);
+    SDL_Surface* converted =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, screen->Rmask, screen->Gmask, screen->Bmask, 0);
+    if (!converted)
+        return nullptr;
+    SDL_LockSurface(picture);
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
+        for (int x = 0; x < picture->w; ++x, from += bytes) {
+            const Uint32 v = pixelAt(from, bytes);
+            to[x] = ((v & f->Rmask) >> f->Rshift) << screen->Rshift | ((v & f->Gmask) >> f->Gshift) << screen->Gshift |
+                    ((v & f->Bmask) >> f->Bshift) << screen->Bshift;
+        }
+    }
+    SDL_UnlockSurface(picture);
+    return converted;
+}
+
 // The whole file in one read; false when it cannot be opened or read.
 bool readWhole(const char* path, std::vector<Uint8>& bytes)
 {
@@ -53,14 +99,70 @@ bool readWhole(const char* path, std::vector<Uint8>& bytes)
     return read;
 }
 
-// libmikmod asks for a module one byte at a time: from a file every byte is a library call, from memory a
-// copy. A module is decoded whole while it loads, so its bytes need not outlive the call.
+// A module's bytes as a stream. libmikmod reads a module one byte at a time: from a file each byte is a
+// library call, and SDL's own memory stream copies each with memcpy; here one byte is one assignment.
+struct ModuleBytes {
+    std::vector<Uint8> bytes;
+    size_t at = 0; /* the next byte to read */
+};
+
+ModuleBytes& moduleOf(SDL_RWops* stream)
+{
+    return *static_cast<ModuleBytes*>(stream->hidden.unknown.data1);
+}
+
+int moduleSeek(SDL_RWops* stream, int offset, int whence)
+{
+    ModuleBytes& m = moduleOf(stream);
+    long base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? long(m.at) : long(m.bytes.size());
+    long to = base + offset;
+    if (to < 0 || to > long(m.bytes.size()))
+        return -1;
+    m.at = size_t(to);
+    return int(to);
+}
+
+int moduleRead(SDL_RWops* stream, void* into, int size, int count)
+{
+    ModuleBytes& m = moduleOf(stream);
+    if (size == 1 && count == 1 && m.at < m.bytes.size()) {
+        *static_cast<Uint8*>(into) = m.bytes[m.at++];
+        return 1;
+    }
+    if (size <= 0 || count <= 0)
+        return 0;
+    const size_t whole = std::min(size_t(count), (m.bytes.size() - m.at) / size_t(size));
+    std::memcpy(into, m.bytes.data() + m.at, whole * size_t(size));
+    m.at += whole * size_t(size);
+    return int(whole);
+}
+
+int moduleWrite(SDL_RWops*, const void*, int, int)
+{
+    return -1;
+}
+
+int moduleClose(SDL_RWops* stream)
+{
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+// A module is decoded whole while it loads, so its bytes need not outlive the call.
 Mix_Music* loadModule(const char* path)
 {
-    std::vector<Uint8> bytes;
-    if (!readWhole(path, bytes))
+    ModuleBytes module;
+    if (!readWhole(path, module.bytes))
         return nullptr;
-    return Mix_LoadMUSType_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), MUS_MOD, 1);
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream)
+        return nullptr;
+    stream->seek = moduleSeek;
+    stream->read = moduleRead;
+    stream->write = moduleWrite;
+    stream->close = moduleClose;
+    stream->hidden.unknown.data1 = &module;
+    return Mix_LoadMUSType_RW(stream, MUS_MOD, 1);
 }
 
 } // namespace
@@ -93,7 +195,8 @@ SDL_Surface* inScreenFormat(SDL_Surface* picture)
         return picture;
     bool solid = isOpaque(picture);
     // A colour key becomes alpha too: on a 16-bit screen other colours could take on the key.
-    SDL_Surface* converted = solid ? SDL_DisplayFormat(picture) : SDL_DisplayFormatAlpha(picture);
+    SDL_Surface* converted =
+        solid ? solidInScreenFormat(picture, SDL_GetVideoSurface()->format) : SDL_DisplayFormatAlpha(picture);
     if (!converted)
         return picture;
     // SDL hands the picture's alpha flag on to the copy; a solid picture needs none.

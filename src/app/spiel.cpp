@@ -29,6 +29,15 @@ bool inside(int x, int y, int left, int right, int top, int bottom)
     std::exit(1);
 }
 
+// 16 bits, or the display's own depth where it is deeper: a 16-bit window on a 24-bit desktop is a shadow
+// surface that SDL converts on every update, pixel by pixel, which made each fade run long. Classic SDL would
+// take the display's depth for 16 with SDL_ANYFORMAT by itself; sdl12-compat keeps any depth it is given.
+int windowDepth()
+{
+    const SDL_VideoInfo* display = SDL_GetVideoInfo();
+    return display && display->vfmt && display->vfmt->BitsPerPixel > 16 ? display->vfmt->BitsPerPixel : 16;
+}
+
 // sdl12-compat (reported as 1.2.50 and later) shows the window through SDL2, which on X draws it with
 // OpenGL by default: without a graphics card (Mesa's software GL) every full-window update, fifteen in each
 // fade, then costs milliseconds. SDL2's own software renderer on X's shared memory shows the same pixels for
@@ -94,9 +103,7 @@ void spiel::starten()
     preferSoftwarePresent();
     std::atexit(SDL_Quit);
 
-    // The window takes the display's own depth: a 16-bit window on a 24-bit desktop is a shadow surface
-    // that SDL converts pixel by pixel on every update, which made each fade run long.
-    screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
+    screen = SDL_SetVideoMode(640, 480, windowDepth(), SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
     if (!screen) {
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
         endWithoutWindow();
