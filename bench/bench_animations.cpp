@@ -110,7 +110,7 @@ int main()
                 setAlpha(game->hintergrund, 0, 0);
             });
 
-    // What every animation frame pays for showing its rectangle: SDL converts the 16-bit screen to the display.
+    // What every animation frame pays for showing its rectangle on the display.
     measure("fullupdate", [] {}, [&] { updateRect(screen, SDL_Rect{0, 0, 640, 480}); });
     measure("partupdate", [] {}, [&] { updateRect(screen, SDL_Rect{323, 256, 300, 200}); });
 

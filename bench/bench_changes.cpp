@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "SDL_syswm.h"
+#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -61,9 +62,15 @@ const char* open = nullptr;  /* the change being measured */
 double openedAt = 0;          /* CPU ms when its press was handed over */
 double pauses = 0;            /* ms of pauses since then */
 
+// Under callgrind each measured change is counted apart: scripts/bench divides a dump by the number after
+// its name.
 void closeStep()
 {
-    if (open) {
+    if (open && RUNNING_ON_VALGRIND) {
+        CALLGRIND_TOGGLE_COLLECT;
+        const std::string dump = std::string("change.") + open + " 1";
+        CALLGRIND_DUMP_STATS_AT(dump.c_str());
+    } else if (open) {
         figure(std::string("change.") + open + ".ms", cpuMs() - openedAt);
         figure(std::string("change.") + open + ".pauses_ms", pauses);
     }
@@ -94,6 +101,8 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
     event->button.y = Uint16(next.y);
     open = next.change;
     pauses = 0;
+    if (open && RUNNING_ON_VALGRIND)
+        CALLGRIND_TOGGLE_COLLECT;
     openedAt = cpuMs();
     return 1;
 }

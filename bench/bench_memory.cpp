@@ -39,6 +39,8 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
     if (handed == changes) {
         figure("memory.rss200_kb", double(statusKb("VmRSS")));
         figure("memory.peak_kb", double(statusKb("VmHWM")));
+        figure("memory.anon_kb", double(statusKb("RssAnon")));
+        figure("memory.file_kb", double(statusKb("RssFile")));
         return 0;
     }
     pointer = round[handed % roundLength];

@@ -22,20 +22,18 @@ bool within(const SDL_Rect& r, int left, int top, int right, int bottom)
     return r.x >= left && r.y >= top && r.x + r.w <= right && r.y + r.h <= bottom;
 }
 
-// SDL's arithmetic, two colour channels at a time, so that every pixel comes out the same.
-void blendRow(const Uint32* from, Uint32* to, int width, Uint32 alpha)
+// SDL's arithmetic, d + floor((s - d) * alpha / 256) for each colour, equals (d * (256 - alpha) + s * alpha) / 256,
+// which never leaves 16 bits: a loop over the bytes that the compiler turns into eight colours at a time.
+// SDL sets the fourth byte.
+void blendRow(const Uint8* from, Uint8* to, int width, Uint16 alpha)
 {
-    for (int i = 0; i < width; ++i) {
-        Uint32 s = from[i];
-        Uint32 d = to[i];
-        Uint32 s1 = s & 0xff00ff;
-        Uint32 d1 = d & 0xff00ff;
-        d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-        s &= 0xff00;
-        d &= 0xff00;
-        d = (d + ((s - d) * alpha >> 8)) & 0xff00;
-        to[i] = d1 | d | 0xff000000;
-    }
+    const Uint16 kept = Uint16(256 - alpha);
+    const int bytes = 4 * width;
+    for (int i = 0; i < bytes; ++i)
+        to[i] = Uint8(Uint16(Uint16(to[i] * kept) + Uint16(from[i] * alpha)) >> 8);
+    Uint32* pixels = reinterpret_cast<Uint32*>(to);
+    for (int x = 0; x < width; ++x)
+        pixels[x] |= 0xff000000;
 }
 
 } // namespace
@@ -61,7 +59,7 @@ int blendBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* screen, SDL_Rec
     for (int y = 0; y < part.h; ++y) {
         const Uint8* source = static_cast<const Uint8*>(picture->pixels) + (part.y + y) * picture->pitch + part.x * 4;
         Uint8* target = static_cast<Uint8*>(screen->pixels) + (place.y + y) * screen->pitch + place.x * 4;
-        blendRow(reinterpret_cast<const Uint32*>(source), reinterpret_cast<Uint32*>(target), part.w, picture->format->alpha);
+        blendRow(source, target, part.w, picture->format->alpha);
     }
     SDL_UnlockSurface(picture);
     SDL_UnlockSurface(screen);

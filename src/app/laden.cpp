@@ -44,13 +44,38 @@ bool eightBitChannels(const SDL_PixelFormat* f)
     return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
 }
 
-Uint32 pixelAt(const Uint8* p, int bytes)
+// Where each byte of a picture's pixel goes in the screen's: a shift, or nothing for its alpha byte.
+struct ByteMove {
+    int bytes;
+    int shift[4]; /* -1: dropped */
+};
+
+ByteMove byteMove(const SDL_PixelFormat* from, const SDL_PixelFormat* to)
 {
-    if (bytes == 4)
-        return *reinterpret_cast<const Uint32*>(p);
-    if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
-        return Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16;
-    return Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | Uint32(p[2]);
+    ByteMove move = {from->BytesPerPixel, {-1, -1, -1, -1}};
+    const Uint32 masks[3] = {from->Rmask, from->Gmask, from->Bmask};
+    const int shifts[3] = {to->Rshift, to->Gshift, to->Bshift};
+    for (int k = 0; k < move.bytes; ++k) {
+        const int bit = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * k : 8 * (move.bytes - 1 - k);
+        for (int c = 0; c < 3; ++c)
+            if ((masks[c] >> bit & 0xff) == 0xff)
+                move.shift[k] = shifts[c];
+    }
+    return move;
+}
+
+void widenRow(const Uint8* from, Uint32* to, int width, const ByteMove& move)
+{
+    const int s0 = move.shift[0], s1 = move.shift[1], s2 = move.shift[2], s3 = move.shift[3];
+    for (int x = 0; x < width; ++x, from += move.bytes) {
+        Uint32 v = 0;
+        v |= s0 >= 0 ? Uint32(from[0]) << s0 : 0;
+        v |= s1 >= 0 ? Uint32(from[1]) << s1 : 0;
+        v |= s2 >= 0 ? Uint32(from[2]) << s2 : 0;
+        if (move.bytes == 4)
+            v |= s3 >= 0 ? Uint32(from[3]) << s3 : 0;
+        to[x] = v;
+    }
 }
 
 // SDL 1.2 converts a picture of 8-bit channels to a 32-bit screen through its generic loop, some 70
@@ -69,16 +94,11 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
         SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, screen->Rmask, screen->Gmask, screen->Bmask, 0);
     if (!converted)
         return nullptr;
+    const ByteMove move = byteMove(f, screen);
     SDL_LockSurface(picture);
-    for (int y = 0; y < picture->h; ++y) {
-        const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
-        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
-        for (int x = 0; x < picture->w; ++x, from += bytes) {
-            const Uint32 v = pixelAt(from, bytes);
-            to[x] = ((v & f->Rmask) >> f->Rshift) << screen->Rshift | ((v & f->Gmask) >> f->Gshift) << screen->Gshift |
-                    ((v & f->Bmask) >> f->Bshift) << screen->Bshift;
-        }
-    }
+    for (int y = 0; y < picture->h; ++y)
+        widenRow(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch,
+                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch), picture->w, move);
     SDL_UnlockSurface(picture);
     return converted;
 }
