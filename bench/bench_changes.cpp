@@ -8,7 +8,6 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -93,12 +92,7 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
     Step next = step(handed++);
     pointerX = next.x;
     pointerY = next.y;
-    std::memset(event, 0, sizeof *event);
-    event->type = SDL_MOUSEBUTTONDOWN;
-    event->button.button = SDL_BUTTON_LEFT;
-    event->button.state = SDL_PRESSED;
-    event->button.x = Uint16(next.x);
-    event->button.y = Uint16(next.y);
+    leftPress(event, next.x, next.y);
     open = next.change;
     pauses = 0;
     if (open && RUNNING_ON_VALGRIND)

@@ -6,7 +6,6 @@
 
 #include "SDL_syswm.h"
 
-#include <cstring>
 
 namespace {
 
@@ -45,12 +44,7 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
     }
     pointer = round[handed % roundLength];
     ++handed;
-    std::memset(event, 0, sizeof *event);
-    event->type = SDL_MOUSEBUTTONDOWN;
-    event->button.button = SDL_BUTTON_LEFT;
-    event->button.state = SDL_PRESSED;
-    event->button.x = Uint16(pointer.x);
-    event->button.y = Uint16(pointer.y);
+    leftPress(event, pointer.x, pointer.y);
     return 1;
 }
 

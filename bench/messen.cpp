@@ -15,11 +15,6 @@ const size_t musicSwitchOffset = 1359;
 
 } // namespace
 
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 double cpuMs()
 {
     timespec now;
@@ -61,6 +56,16 @@ void chooseVideoDriver()
     const char* driver = std::getenv("WUXAL_BENCH_VIDEO");
     setenv("SDL_VIDEODRIVER", driver && *driver ? driver : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+void leftPress(SDL_Event* event, int x, int y)
+{
+    std::memset(event, 0, sizeof *event);
+    event->type = SDL_MOUSEBUTTONDOWN;
+    event->button.button = SDL_BUTTON_LEFT;
+    event->button.state = SDL_PRESSED;
+    event->button.x = Uint16(x);
+    event->button.y = Uint16(y);
 }
 
 void useDefaultSettings()

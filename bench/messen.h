@@ -1,12 +1,10 @@
 // Helpers of the benchmarks: clocks, medians, resident memory, the video driver and the lines scripts/bench reads.
 #pragma once
-#include <chrono>
+#include "SDL.h"
+
 #include <string>
 #include <vector>
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start);
 // CPU time of all the program's threads in ms: SDL2's renderer may draw on threads of its own.
 double cpuMs();
 double median(std::vector<double> values);
@@ -20,6 +18,9 @@ long statusKb(const char* field);
 // The benchmarks run on the dummy drivers unless WUXAL_BENCH_VIDEO names another video driver
 // (x11 under Xvfb); call before SDL starts.
 void chooseVideoDriver();
+
+// A left press at (x, y), as SDL hands it over.
+void leftPress(SDL_Event* event, int x, int y);
 
 // The default settings with the music off, so that no first start is measured.
 void useDefaultSettings();
