@@ -41,9 +41,11 @@ const int roundLength = int(sizeof round / sizeof round[0]);
 // After the rounds: a whole game, whose last pick changes to the table, then the menu and quit.
 Step step(int n)
 {
-    if (n < rounds * roundLength)
+    // Under callgrind one round: instructions need no median, and SDL2's OpenGL there is slow.
+    const int measured = (RUNNING_ON_VALGRIND ? 1 : rounds) * roundLength;
+    if (n < measured)
         return round[n % roundLength];
-    n -= rounds * roundLength;
+    n -= measured;
     if (n < 26) {
         int row = n / 2 + 1;
         if (n % 2 == 0)

@@ -1,4 +1,4 @@
-// The fades' blend gives the very pixels SDL's blit gives, in every case it takes over and every case it leaves.
+// The fades' blend gives the very colours SDL's blit gives, in every case it takes over and every case it leaves.
 #include "blend.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,20 @@ Surface copyOf(SDL_Surface* s)
     return Surface(SDL_ConvertSurface(s, s->format, SDL_SWSURFACE), SDL_FreeSurface);
 }
 
-bool samePixels(SDL_Surface* a, SDL_Surface* b)
+Uint32 pixel(SDL_Surface* s, int x, int y)
 {
+    const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    return s->format->BytesPerPixel == 4 ? *reinterpret_cast<const Uint32*>(p) : *reinterpret_cast<const Uint16*>(p);
+}
+
+// The colours of every pixel; a 32-bit screen's fourth byte is padding, which SDL sets and nothing shows.
+bool sameColours(SDL_Surface* a, SDL_Surface* b)
+{
+    const Uint32 colours = a->format->Rmask | a->format->Gmask | a->format->Bmask;
     for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
-                        size_t(a->w * a->format->BytesPerPixel)) != 0)
-            return false;
+        for (int x = 0; x < a->w; ++x)
+            if ((pixel(a, x, y) & colours) != (pixel(b, x, y) & colours))
+                return false;
     return true;
 }
 
@@ -47,7 +55,7 @@ struct Case {
 
 } // namespace
 
-TEST(Blend, GivesSdlsPixels)
+TEST(Blend, GivesSdlsColours)
 {
     const Case cases[] = {
         {"the fades: 50 over the whole screen", 50, 32, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
@@ -74,7 +82,7 @@ TEST(Blend, GivesSdlsPixels)
         SDL_Rect* part = c.from.w ? &from : nullptr;
         SDL_Rect* partSdl = c.from.w ? &fromSdl : nullptr;
         EXPECT_EQ(blendBlit(picture.get(), part, got.get(), &to), SDL_UpperBlit(picture.get(), partSdl, expected.get(), &toSdl)) << c.name;
-        EXPECT_TRUE(samePixels(got.get(), expected.get())) << c.name;
+        EXPECT_TRUE(sameColours(got.get(), expected.get())) << c.name;
         EXPECT_TRUE(to.x == toSdl.x && to.y == toSdl.y && to.w == toSdl.w && to.h == toSdl.h) << c.name;
     }
 }

@@ -3,10 +3,12 @@
 
 namespace {
 
-bool sameRgb(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+// Both of 8-bit colours in the same places, and the screen without an alpha channel.
+bool sameRgb(const SDL_PixelFormat* picture, const SDL_PixelFormat* screen)
 {
-    return a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask && (a->Rmask | a->Gmask | a->Bmask) == 0xffffff;
+    return picture->BytesPerPixel == 4 && screen->BytesPerPixel == 4 && picture->Rmask == screen->Rmask &&
+           picture->Gmask == screen->Gmask && picture->Bmask == screen->Bmask && screen->Amask == 0 &&
+           (picture->Rmask | picture->Gmask | picture->Bmask) == 0xffffff;
 }
 
 // SDL blends with its own loop for opaque, half and other alphas; only the last is done here.
@@ -23,17 +25,14 @@ bool within(const SDL_Rect& r, int left, int top, int right, int bottom)
 }
 
 // SDL's arithmetic, d + floor((s - d) * alpha / 256) for each colour, equals (d * (256 - alpha) + s * alpha) / 256,
-// which never leaves 16 bits: a loop over the bytes that the compiler turns into eight colours at a time.
-// SDL sets the fourth byte.
+// which never leaves 16 bits: a loop over the bytes that the compiler turns into eight colours at a time. The
+// screen's fourth byte is padding that nothing shows; it is blended like the rest.
 void blendRow(const Uint8* from, Uint8* to, int width, Uint16 alpha)
 {
     const Uint16 kept = Uint16(256 - alpha);
     const int bytes = 4 * width;
     for (int i = 0; i < bytes; ++i)
         to[i] = Uint8(Uint16(Uint16(to[i] * kept) + Uint16(from[i] * alpha)) >> 8);
-    Uint32* pixels = reinterpret_cast<Uint32*>(to);
-    for (int x = 0; x < width; ++x)
-        pixels[x] |= 0xff000000;
 }
 
 } // namespace
