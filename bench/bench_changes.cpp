@@ -41,8 +41,9 @@ const int roundLength = int(sizeof round / sizeof round[0]);
 // After the rounds: a whole game, whose last pick changes to the table, then the menu and quit.
 Step step(int n)
 {
-    // Under callgrind one round: instructions need no median, and SDL2's OpenGL there is slow.
-    const int measured = (RUNNING_ON_VALGRIND ? 1 : rounds) * roundLength;
+    // Under callgrind two rounds, the second without first loads: instructions need no median of five, and
+    // SDL2's OpenGL there is slow.
+    const int measured = (RUNNING_ON_VALGRIND ? 2 : rounds) * roundLength;
     if (n < measured)
         return round[n % roundLength];
     n -= measured;
