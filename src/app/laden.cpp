@@ -39,9 +39,11 @@ bool isOpaque(SDL_Surface* picture)
     return solid;
 }
 
-bool eightBitChannels(const SDL_PixelFormat* f)
+// Red, green and blue of eight bits each, each a whole byte of the pixel.
+bool byteChannels(const SDL_PixelFormat* f)
 {
-    return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    return f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0 && f->Rshift % 8 == 0 && f->Gshift % 8 == 0 &&
+           f->Bshift % 8 == 0;
 }
 
 // Where each byte of a picture's pixel goes in the screen's: a shift, or nothing for its alpha byte.
@@ -87,8 +89,8 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
     const int bytes = f->BytesPerPixel;
     // Pictures of the screen's own layout SDL copies as they are.
     const bool packed = bytes == 3 || (bytes == 4 && f->Amask != 0);
-    if (!packed || f->palette || !eightBitChannels(f) || screen->BytesPerPixel != 4 || screen->Amask != 0 ||
-        !eightBitChannels(screen))
+    if (!packed || f->palette || !byteChannels(f) || screen->BytesPerPixel != 4 || screen->Amask != 0 ||
+        !byteChannels(screen))
         return SDL_DisplayFormat(picture);
     SDL_Surface* converted =
         SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, screen->Rmask, screen->Gmask, screen->Bmask, 0);
