@@ -1,11 +1,11 @@
 // Drawing time of each animation beside its fixed pauses, and of one drag motion event, in the game's own
 // objects: the pauses are recorded instead of slept. Under callgrind it counts the instructions instead.
-#include "block.h"
-#include "laden.h"
+#include "sheet/block.h"
+#include "core/laden.h"
 #include "messen.h"
-#include "screenW.h"
+#include "field/screenW.h"
 #include "seam.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include "SDL_syswm.h"

@@ -1,7 +1,7 @@
 // CPU time of each change of screen beside its fixed pauses, in the real program driven by scripted presses:
 // the pauses are recorded instead of slept, the tunes really load.
 #include "messen.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include "SDL_syswm.h"

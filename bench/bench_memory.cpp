@@ -1,7 +1,7 @@
 // Memory over many changes of screen: resident size after 10 and after 200 changes, and the peak.
 // The real program's code runs with scripted presses; the pauses are skipped, they hold no memory.
 #include "messen.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include "SDL_syswm.h"

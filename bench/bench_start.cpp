@@ -1,5 +1,5 @@
 // Start-up time: from main to the first wait for an event, with the game screen drawn and shown.
-#include "spiel.h"
+#include "app/spiel.h"
 
 #include "SDL_syswm.h"
 

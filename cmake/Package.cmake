@@ -15,7 +15,7 @@ if(WUXAL_DEBIAN_LAYOUT)
       COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(WUXAL_DEB_${kind} UNIX_COMMAND "${flags}")
   endforeach()
-  target_compile_options(wuxal_core PUBLIC ${WUXAL_DEB_CPPFLAGS} ${WUXAL_DEB_CXXFLAGS})
+  target_compile_options(wuxal_game PUBLIC ${WUXAL_DEB_CPPFLAGS} ${WUXAL_DEB_CXXFLAGS})
   target_link_options(wuxal PRIVATE ${WUXAL_DEB_LDFLAGS})
 endif()
 

@@ -1,5 +1,5 @@
 // The fades' blend gives the very colours SDL's blit gives, in every case it takes over and every case it leaves.
-#include "blend.h"
+#include "app/blend.h"
 
 #include <gtest/gtest.h>
 

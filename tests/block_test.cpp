@@ -1,7 +1,7 @@
 // The score sheet on a real play field: layout, picks, totals and bonus, the order of the counts,
 // sounds, and the end of the game.
-#include "block.h"
-#include "screenW.h"
+#include "sheet/block.h"
+#include "field/screenW.h"
 #include "seam.h"
 #include "sheet_fixture.h"
 #include "support.h"

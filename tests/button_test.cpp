@@ -1,5 +1,5 @@
 // The category label: its picture, its size, and the pick animation that marks it as used.
-#include "button.h"
+#include "sheet/button.h"
 #include "seam.h"
 #include "sheet_fixture.h"
 #include "support.h"

@@ -1,5 +1,5 @@
 // The settings file: its byte layout, reading, writing and what happens when the disk refuses.
-#include "config.h"
+#include "core/config.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

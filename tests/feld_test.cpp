@@ -1,5 +1,5 @@
 // The number field: counting up step by step, the digits it draws, and missing pictures.
-#include "feld.h"
+#include "sheet/feld.h"
 #include "seam.h"
 #include "sheet_fixture.h"
 #include "support.h"

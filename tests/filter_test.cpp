@@ -1,5 +1,5 @@
 // The event filter that keeps pointer motion from crowding presses out of SDL's queue.
-#include "filter.h"
+#include "app/filter.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The high-score screen: loading, the digits and alphabets, entering a score, its buttons, and damaged records.
-#include "highscore.h"
+#include "highscore/highscore.h"
 #include "seam.h"
 #include "support.h"
 

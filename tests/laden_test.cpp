@@ -1,6 +1,6 @@
 // The loader: solid pictures converted for a 32-bit screen get the very pixels SDL_DisplayFormat gives,
 // whatever order their channels come in; tunes load from memory, and damaged ones are refused.
-#include "laden.h"
+#include "core/laden.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

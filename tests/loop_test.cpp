@@ -1,12 +1,12 @@
 // The event loop's state machine: what each press, motion and key does in each screen,
 // the changes of screen in their order, and when the settings are saved.
-#include "block.h"
-#include "config.h"
-#include "highscore.h"
-#include "menue.h"
-#include "screenW.h"
+#include "sheet/block.h"
+#include "core/config.h"
+#include "highscore/highscore.h"
+#include "menu/menue.h"
+#include "field/screenW.h"
 #include "seam.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

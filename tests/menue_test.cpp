@@ -1,5 +1,5 @@
 // The main menu: its hit tests, the highlight with its tick, the switch indicators and missing media.
-#include "menue.h"
+#include "menu/menue.h"
 #include "seam.h"
 #include "support.h"
 

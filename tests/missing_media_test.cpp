@@ -1,10 +1,10 @@
 // Missing pictures and sounds: a whole scripted game with the table, the menu and the manual page, run with
 // images/ gone, with sounds/ gone and with each single file gone; the game must play on and say only what it
 // is designed to say.
-#include "block.h"
-#include "config.h"
+#include "sheet/block.h"
+#include "core/config.h"
 #include "seam.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Typing a name into a new high-score row: the codes in the record and the glyphs on the screen.
-#include "highscore.h"
+#include "highscore/highscore.h"
 #include "seam.h"
 #include "support.h"
 

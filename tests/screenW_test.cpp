@@ -1,6 +1,6 @@
 // The play field: a fresh turn, dragging dice, the roll with its values, pauses, sound and pixels.
-#include "config.h"
-#include "screenW.h"
+#include "core/config.h"
+#include "field/screenW.h"
 #include "seam.h"
 #include "support.h"
 #include "wuerfel_bilder.h"

@@ -1,7 +1,7 @@
 // Start-up of the application and the ways the event loop ends.
-#include "config.h"
+#include "core/config.h"
 #include "seam.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 #include "SDL_image.h"
 

@@ -1,12 +1,12 @@
 // Long play: a storm of random pointer, button and key events through the event loop on every screen,
 // after which the settings, the sheet and the table must still be whole.
-#include "block.h"
-#include "config.h"
-#include "highscore.h"
-#include "menue.h"
-#include "screenW.h"
+#include "sheet/block.h"
+#include "core/config.h"
+#include "highscore/highscore.h"
+#include "menu/menue.h"
+#include "field/screenW.h"
 #include "seam.h"
-#include "spiel.h"
+#include "app/spiel.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Waiting for events: without a window on an X display, the loop's events come straight from SDL_WaitEvent.
 #include "seam.h"
 #include "support.h"
-#include "warten.h"
+#include "app/warten.h"
 
 #include <gtest/gtest.h>
 

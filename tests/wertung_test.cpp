@@ -1,5 +1,5 @@
 // The rules of the thirteen categories, the sort they rely on, and the highest possible game.
-#include "wertung.h"
+#include "sheet/wertung.h"
 
 #include <gtest/gtest.h>
 

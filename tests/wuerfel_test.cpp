@@ -1,8 +1,8 @@
 // The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
 #include "seam.h"
 #include "support.h"
-#include "laden.h"
-#include "wuerfel.h"
+#include "core/laden.h"
+#include "field/wuerfel.h"
 #include "wuerfel_bilder.h"
 
 #include "SDL_image.h"

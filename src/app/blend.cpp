@@ -1,5 +1,5 @@
 // A faster way for SDL's blend of a whole picture with its surface alpha onto a 32-bit screen.
-#include "blend.h"
+#include "app/blend.h"
 
 namespace {
 

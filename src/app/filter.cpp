@@ -1,7 +1,7 @@
 // SDL 1.2 holds at most 127 waiting events and drops what comes after them. A roll or a fade
 // keeps the loop busy for a second or more; a mouse moved all the while must not push the next
 // press out of the queue.
-#include "filter.h"
+#include "app/filter.h"
 
 namespace {
 

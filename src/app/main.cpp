@@ -1,5 +1,5 @@
 // Entry point: the application object is the whole program.
-#include "spiel.h"
+#include "app/spiel.h"
 
 int main(int, char**)
 {

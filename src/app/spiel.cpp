@@ -1,13 +1,13 @@
 // Start-up, the event loop and the screen states of the application.
-#include "spiel.h"
-#include "blend.h"
-#include "block.h"
-#include "filter.h"
-#include "highscore.h"
-#include "laden.h"
-#include "menue.h"
-#include "screenW.h"
-#include "warten.h"
+#include "app/spiel.h"
+#include "app/blend.h"
+#include "sheet/block.h"
+#include "app/filter.h"
+#include "highscore/highscore.h"
+#include "core/laden.h"
+#include "menu/menue.h"
+#include "field/screenW.h"
+#include "app/warten.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
-#include "config.h"
+#include "core/config.h"
 
 class screenW;
 class block;

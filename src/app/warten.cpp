@@ -1,5 +1,5 @@
 // Waiting for the next event: asleep on the X connection while SDL's queue is empty.
-#include "warten.h"
+#include "app/warten.h"
 #include "SDL_syswm.h"
 
 #include <X11/Xlib.h>

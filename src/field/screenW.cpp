@@ -1,6 +1,6 @@
 // The dice table: tray, dice and cup, dragging dice between the tray's parts, the roll and its animation.
-#include "screenW.h"
-#include "laden.h"
+#include "field/screenW.h"
+#include "core/laden.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -2,8 +2,8 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
-#include "config.h"
-#include "wuerfel.h"
+#include "core/config.h"
+#include "field/wuerfel.h"
 
 class screenW final {
 public:

@@ -1,6 +1,6 @@
 // One die or the cup: its picture for each value, its place in the tray and its drawing.
-#include "wuerfel.h"
-#include "laden.h"
+#include "field/wuerfel.h"
+#include "core/laden.h"
 
 #include <cstdio>
 

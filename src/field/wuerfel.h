@@ -1,7 +1,7 @@
 // One die, or the dice cup: a picture chosen by its value, kept inside the tray.
 #pragma once
 #include "SDL.h"
-#include "elemente.h"
+#include "core/elemente.h"
 
 class wuerfel : public elemente {
 public:

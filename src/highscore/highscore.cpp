@@ -1,7 +1,7 @@
 // The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
-#include "highscore.h"
-#include "laden.h"
-#include "menue.h"
+#include "highscore/highscore.h"
+#include "core/laden.h"
+#include "menu/menue.h"
 
 #include <algorithm>
 #include <cstdio>

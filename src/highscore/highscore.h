@@ -2,7 +2,7 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
-#include "config.h"
+#include "core/config.h"
 
 enum ranglisteBefehl { ranglisteNichts = 0, ranglisteNeuesSpiel = 1, zumMenue = 2 };
 

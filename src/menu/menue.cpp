@@ -1,6 +1,6 @@
 // The main menu: button highlights with their tick, the sound and music indicators, and the commands.
-#include "menue.h"
-#include "laden.h"
+#include "menu/menue.h"
+#include "core/laden.h"
 
 namespace {
 

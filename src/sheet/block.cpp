@@ -1,7 +1,7 @@
 // The score sheet: picks a category, counts its points into the totals and ends the game.
-#include "block.h"
-#include "laden.h"
-#include "wertung.h"
+#include "sheet/block.h"
+#include "core/laden.h"
+#include "sheet/wertung.h"
 
 namespace {
 

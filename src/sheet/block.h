@@ -2,10 +2,10 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
-#include "button.h"
-#include "config.h"
-#include "feld.h"
-#include "screenW.h"
+#include "sheet/button.h"
+#include "core/config.h"
+#include "sheet/feld.h"
+#include "field/screenW.h"
 
 class block {
 public:

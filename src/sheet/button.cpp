@@ -1,6 +1,6 @@
 // The label of one category row, and the mark it leaves when the category is picked.
-#include "button.h"
-#include "laden.h"
+#include "sheet/button.h"
+#include "core/laden.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The label of one category row on the score sheet, with its pick animation.
 #pragma once
 #include "SDL.h"
-#include "elemente.h"
+#include "core/elemente.h"
 
 class button final : private elemente {
 public:

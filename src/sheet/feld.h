@@ -1,7 +1,7 @@
 // A number field of the score sheet that counts its points up.
 #pragma once
 #include "SDL.h"
-#include "elemente.h"
+#include "core/elemente.h"
 
 class feld : public elemente {
 public:

@@ -1,5 +1,5 @@
 // The rules of the thirteen categories: what five dice are worth in each.
-#include "wertung.h"
+#include "sheet/wertung.h"
 
 #include <utility>
 

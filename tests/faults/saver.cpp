@@ -1,7 +1,7 @@
 // Saves the settings in the working directory the way the game does: once with record a or b, or
 // alternating between them without end until it is killed, or for the given number of seconds.
 // Usage: saver a | saver b | saver loop [SECONDS]
-#include "config.h"
+#include "core/config.h"
 
 #include <cstdio>
 #include <cstdlib>

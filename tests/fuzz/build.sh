@@ -11,8 +11,7 @@ sources=()
 while IFS= read -r -d '' f; do
     [ "$f" = "$root/src/app/main.cpp" ] || sources+=("$f")
 done < <(find "$root/src" -name '*.cpp' -print0 | sort -z)
-includes=()
-for d in app field sheet menu highscore; do includes+=(-I"$root/src/$d"); done
+includes=(-I"$root/src")
 
 # shellcheck disable=SC2046
 "$clang" -std=c++17 -g -O1 -fno-omit-frame-pointer \

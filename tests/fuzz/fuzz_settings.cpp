@@ -4,9 +4,9 @@
 // The input is the file. The play is taken from the bytes after the record, or from the record itself
 // when the file is not longer: 4 bytes of score (big-endian), a byte for the pointer over the menu, then
 // 4 bytes per key (symbol, modifiers).
-#include "config.h"
-#include "highscore.h"
-#include "menue.h"
+#include "core/config.h"
+#include "highscore/highscore.h"
+#include "menu/menue.h"
 
 #include "SDL.h"
 #include "SDL_image.h"

@@ -1,6 +1,6 @@
 // Reading, writing and resetting the settings record "wuxal.conf" as its 1360-byte big-endian image.
-#include "config.h"
-#include "bigendian.h"
+#include "core/config.h"
+#include "core/bigendian.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,5 +1,5 @@
 // The one place that loads pictures, effects and tunes from the files beside the game.
-#include "laden.h"
+#include "core/laden.h"
 #include "SDL_image.h"
 
 #include <algorithm>
