@@ -1,4 +1,4 @@
-# Starts a private Xvfb on a free display and stops it again; sourced by the window tests.
+# Starts a private Xvfb on a free display and stops it again; sourced by scripts/window.sh.
 start_xvfb() {
     local n
     for n in $(seq 91 140); do

@@ -3,34 +3,28 @@
 # "cannot access config file 'wuxal.conf' to save settings". Uses a small tmpfs where mounting is allowed,
 # else a file-size limit (ulimit -f) with SIGXFSZ ignored, as a shell would leave it for the game.
 # Usage: tests/faults/full_disk.sh GAME SAVER
-set -uo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+set -uo pipefail   # failures are counted by check, not fatal
 GAME="$(realpath "$1")"
 saver="$(realpath "$2")"
-source "$ROOT/scripts/window.sh"
-work="$(mktemp -d /tmp/wuxal-full-XXXXXX)"
-logs="$(mktemp -d /tmp/wuxal-full-logs-XXXXXX)"   # not on the full disk
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/window.sh"
+clean_up_on_exit
+make_scratch work wuxal-full
+make_scratch logs wuxal-full-logs   # not on the full disk
 message="cannot access config file 'wuxal.conf' to save settings"
-failed=0
-check() {  # check "what" command...
-    local what="$1"; shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=$((failed + 1)); fi
-}
 
 mounted=no
 # FULL_DISK_BY_LIMIT=1 takes the file-size limit even where mounting is allowed.
 if [ "${FULL_DISK_BY_LIMIT:-}" != 1 ] && mount -t tmpfs -o size=32k tmpfs "$work" 2>/dev/null; then
     mounted=yes
+    at_exit umount "$work"
     limit() { "$@"; }
 else
     # The limit lets the old file be read but no new one be written whole.
     limit() { (trap '' XFSZ; ulimit -f 1; exec "$@"); }
 fi
-cleanup() { stop_xvfb; [ "$mounted" = yes ] && umount "$work"; rm -rf "$work" "$logs"; }
-trap cleanup EXIT
 
 link_media "$work"
-cp "$ROOT/tests/data/defaults.conf" "$work/wuxal.conf"
+cp "$DEFAULTS_CONF" "$work/wuxal.conf"
 if [ "$mounted" = yes ]; then
     dd if=/dev/zero of="$work/filler" bs=1k count=64 status=none 2>/dev/null
     echo "disk: tmpfs of 32 kB, filled ($(df --output=avail -k "$work" | tail -1 | tr -d ' ') kB left)"
@@ -41,7 +35,7 @@ fi
 echo "== one save"
 (cd "$work" && limit "$saver" b) 2>"$logs/err.saver"
 check "the save says it failed" diff <(printf '%s\n' "$message") "$logs/err.saver"
-check "the old file is whole" cmp "$ROOT/tests/data/defaults.conf" "$work/wuxal.conf"
+check "the old file is whole" cmp "$DEFAULTS_CONF" "$work/wuxal.conf"
 check "no file is left beside it" bash -c "! ls '$work'/wuxal.conf.*.tmp >/dev/null 2>&1"
 
 echo "== the game"
@@ -56,16 +50,14 @@ if start_in "$work" "$logs"; then
     click 300 170; sleep 0.5          # sound off: a save
     click 300 170; sleep 0.5          # sound on: another
     click 300 245; sleep 1.0          # high scores: two more
-    xdotool mousemove --window "$window" 320 240 keydown Escape sleep 0.3 keyup Escape
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; status=running; else wait "$pid"; status=$?; fi
+    hold_key Escape
+    wait_game 5
     check "the game played on and ended by Escape with status 0 (got $status)" [ "$status" = 0 ]
     check "each of the four saves said it failed, and nothing else was said" \
         diff <(printf '%s\n' "$message" "$message" "$message" "$message") "$logs/err"
     check "standard output is HOME only" diff <(printf '/home/player\n') "$logs/out"
-    check "the old file is whole" cmp "$ROOT/tests/data/defaults.conf" "$work/wuxal.conf"
+    check "the old file is whole" cmp "$DEFAULTS_CONF" "$work/wuxal.conf"
 else
     check "the game starts on a full disk" false
 fi
-echo "full disk: $failed failed"
-[ "$failed" -eq 0 ]
+summary "full disk"

@@ -2,31 +2,27 @@
 # Input that arrives while the real game is busy with a roll or a fade: what is handled afterwards, in which
 # order and at which place. The designed guarantees are checked; what SDL 1.2 loses is measured and reported.
 # Usage: tests/faults/input_timing.sh GAME
-set -uo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+set -uo pipefail   # failures are counted by check, not fatal
 GAME="$(realpath "$1")"
-source "$ROOT/scripts/window.sh"
-work="$(mktemp -d /tmp/wuxal-timing-XXXXXX)"
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/window.sh"
+clean_up_on_exit
+make_scratch work wuxal-timing
 start_xvfb || exit 1
-trap 'kill -KILL "$pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
 link_media "$work"
-failed=0
 pid=""
-check() { local what="$1"; shift; if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=$((failed + 1)); fi; }
-stamp() { stat -c '%i %.9Z' "$work/wuxal.conf"; }
 move() { xdotool mousemove --window "$window" "$1" "$2"; }
 
 # A fresh game in a fresh folder; ends with the pointer resting at (330, 450), on nothing.
 fresh() {
     [ -n "$pid" ] && { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    cp "$ROOT/tests/data/defaults.conf" "$work/wuxal.conf"
+    cp "$DEFAULTS_CONF" "$work/wuxal.conf"
     start_in "$work" && move 330 450
 }
 # Whether the menu is up: a press on its sound item saves there, and does nothing on the game screen.
 menu_is_up() {
-    local before; before="$(stamp)"
+    local before; before="$(file_stamp "$work/wuxal.conf")"
     sleep 0.5; click 300 170; sleep 0.7
-    [ "$(stamp)" != "$before" ]
+    [ "$(file_stamp "$work/wuxal.conf")" != "$before" ]
 }
 
 echo "== a press made during a roll is handled after it"
@@ -43,7 +39,7 @@ sleep 0.03
 xdotool mousemove --window "$window" 300 170 click 1 click 1 click 1
 sleep 1.5
 check "three presses on the sound item while fading: sound off" \
-    [ "$(od -An -tu1 -j1355 -N1 "$work/wuxal.conf" | tr -d ' ')" = 0 ]
+    [ "$(byte_at "$work/wuxal.conf" "$SOUND_BYTE")" = 0 ]
 
 echo "== measured: a press whose pointer moved on before it was handled"
 fresh
@@ -74,5 +70,4 @@ sleep 1
 if kill -0 "$pid" 2>/dev/null; then
     echo "measured: a tap of Escape during a fade was lost (the key state is read after the key was let go)"
 else echo "measured: a tap of Escape during a fade ended the game"; fi
-echo "input timing: $failed failed"
-[ "$failed" -eq 0 ]
+summary "input timing"

@@ -2,15 +2,15 @@
 # Kills a saving program with SIGKILL at random moments and checks after every kill that wuxal.conf is
 # one complete 1360-byte record, the old one or the new one, and that at most one temporary file was left
 # beside it; the next save must remove it.
-# Usage: tests/faults/kill_during_save.sh SAVER [KILLS]   (SAVER built from tests/faults/saver.cpp)
+# Usage: tests/faults/kill_during_save.sh SAVER [KILLS]   (SAVER: the wuxal_saver target, tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
-source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
+here="$(dirname "$(realpath "${BASH_SOURCE[0]}")")"
+source "$here/../../scripts/lib.sh"
+source "$here/records.sh"
 saver="$(realpath "$1")"
 kills="${2:-300}"
-work="$(mktemp -d /tmp/wuxal-kill-XXXXXX)"
-pid=""
-cleanup() { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+clean_up_on_exit
+make_scratch work wuxal-kill || exit 1
 cd "$work" || exit 1
 shopt -s nullglob
 
@@ -26,7 +26,6 @@ for i in $(seq "$kills"); do
     sleep "$(printf '0.%03d' $((RANDOM % 40)))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
-    pid=""
     size=$(stat -c %s wuxal.conf 2>/dev/null || echo missing)
     if ! is_record wuxal.conf; then
         bad=$((bad + 1))

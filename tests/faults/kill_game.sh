@@ -3,14 +3,13 @@
 # and again (every press saves), and checks after each kill that wuxal.conf is a complete record, old or new,
 # with at most one temporary file beside it, which the next run's saves remove.
 # Usage: tests/faults/kill_game.sh GAME [KILLS]
-set -uo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+set -uo pipefail   # damaged files are counted, not fatal
 GAME="$(realpath "$1")"
 kills="${2:-10}"
-source "$ROOT/scripts/window.sh"
-work="$(mktemp -d /tmp/wuxal-killgame-XXXXXX)"
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/window.sh"
+clean_up_on_exit
+make_scratch work wuxal-killgame
 start_xvfb || exit 1
-trap 'stop_xvfb; rm -rf "$work"' EXIT
 link_media "$work"
 shopt -s nullglob
 defaults_with_sound 1 "$work/on.conf"
@@ -23,7 +22,7 @@ presses=0
 off=0
 saved=0
 for i in $(seq "$kills"); do
-    before="$(stat -c '%i %.9Z' "$work/wuxal.conf")"
+    before="$(file_stamp "$work/wuxal.conf")"
     start_in "$work" || { bad=$((bad + 1)); continue; }
     click 120 18                      # toolbar: to the menu
     sleep 0.6
@@ -36,8 +35,7 @@ for i in $(seq "$kills"); do
     kill "$clicker" 2>/dev/null; wait "$clicker" 2>/dev/null
     presses=$((presses + n))
     cmp -s "$work/wuxal.conf" "$work/off.conf" && off=$((off + 1))
-    # Each save puts a new file in place.
-    [ "$(stat -c '%i %.9Z' "$work/wuxal.conf")" != "$before" ] && saved=$((saved + 1))
+    [ "$(file_stamp "$work/wuxal.conf")" != "$before" ] && saved=$((saved + 1))
     if ! cmp -s "$work/wuxal.conf" "$work/on.conf" && ! cmp -s "$work/wuxal.conf" "$work/off.conf"; then
         bad=$((bad + 1))
         echo "kill $i: wuxal.conf is neither record ($(stat -c %s "$work/wuxal.conf") bytes)"

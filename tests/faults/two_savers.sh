@@ -2,16 +2,17 @@
 # Two programs save in one folder at the same time, again and again for some seconds: wuxal.conf must be
 # one whole record, the one or the other, whenever it is looked at; neither program may say that a save
 # failed; and no temporary file may be left when they are done.
-# Usage: tests/faults/two_savers.sh SAVER [SECONDS]   (SAVER built from tests/faults/saver.cpp)
+# Usage: tests/faults/two_savers.sh SAVER [SECONDS]   (SAVER: the wuxal_saver target, tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
-source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
+here="$(dirname "$(realpath "${BASH_SOURCE[0]}")")"
+source "$here/../../scripts/lib.sh"
+source "$here/records.sh"
 saver="$(realpath "$1")"
 seconds="${2:-5}"
-work="$(mktemp -d /tmp/wuxal-two-XXXXXX)"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$work"; }
-trap cleanup EXIT
+clean_up_on_exit
+make_scratch work wuxal-two || exit 1
 cd "$work" || exit 1
+pids=()
 shopt -s nullglob
 
 make_records "$saver" || exit 1
@@ -32,7 +33,6 @@ while kill -0 "${pids[0]}" 2>/dev/null || kill -0 "${pids[1]}" 2>/dev/null; do
 done
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=$((failed + 1)); done
-pids=()
 messages=$(cat first.err second.err | wc -l)
 left=(wuxal.conf.*.tmp)
 [ "$messages" -gt 0 ] && sort first.err second.err | uniq -c

@@ -8,12 +8,10 @@ start_idle_game() {
     start_in "$work"
 }
 
-sound_switch() { od -An -tu1 -j1355 -N1 "$work/wuxal.conf" | tr -d ' '; }
-
 # Escape counts only while it is held, so a game that woke late would miss the short press.
 for ending in SIGTERM SIGINT Escape; do
     new_workdir
-    cp "$root/tests/data/defaults.conf" "$work/wuxal.conf"
+    cp "$DEFAULTS_CONF" "$work/wuxal.conf"
     check "window opens for idling ($ending)" start_idle_game
     sleep 3
     click 120 18   # toolbar: to the menu
@@ -21,7 +19,7 @@ for ending in SIGTERM SIGINT Escape; do
     sleep 3
     click 300 170  # sound switch off, saved at once
     wait_still
-    check "a click after idling reaches the menu ($ending run)" [ "$(sound_switch)" = 0 ]
+    check "a click after idling reaches the menu ($ending run)" [ "$(byte_at "$work/wuxal.conf" "$SOUND_BYTE")" = 0 ]
     sleep 3
     if [ "$ending" = Escape ]; then hold_key Escape; else kill -"${ending#SIG}" "$pid"; fi
     wait_game 5
@@ -35,7 +33,7 @@ done
 # makes SDL show anything still pending, so the window must look the same before and after it.
 window_sum() { xwd -silent -id "$window" | md5sum; }
 new_workdir
-cp "$root/tests/data/defaults.conf" "$work/wuxal.conf"
+cp "$DEFAULTS_CONF" "$work/wuxal.conf"
 check "window opens for picks" start_game
 for row in 13 1; do
     click 545 295

@@ -1,20 +1,16 @@
 # The menu in the real window: each switch, the high scores and back, the manual and back, quit.
 # Sourced by scripts/window-test; every step checks whether wuxal.conf was saved, and what it holds.
 
-# Changes with every save: each save puts a new file in place.
-inode() { stat -c '%i %.9Z' "$work/wuxal.conf"; }
-byte_at() { od -An -tu1 -j"$1" -N1 "$work/wuxal.conf" | tr -d ' '; }
-
 step() {  # step "what" x y saved(yes/no) sound musik
-    local before; before="$(inode)"
+    local before; before="$(file_stamp "$work/wuxal.conf")"
     click "$2" "$3"
     wait_still
-    local after; after="$(inode)"
+    local after; after="$(file_stamp "$work/wuxal.conf")"
     if [ "$4" = yes ]; then check "$1 saves the settings" [ "$before" != "$after" ]
     else check "$1 does not save" [ "$before" = "$after" ]; fi
-    check "$1: sound switch $5" [ "$(byte_at 1355)" = "$5" ]
-    check "$1: music switch $6" [ "$(byte_at 1359)" = "$6" ]
-    check "$1: table untouched" cmp <(head -c 1352 "$root/tests/data/defaults.conf") <(head -c 1352 "$work/wuxal.conf")
+    check "$1: sound switch $5" [ "$(byte_at "$work/wuxal.conf" "$SOUND_BYTE")" = "$5" ]
+    check "$1: music switch $6" [ "$(byte_at "$work/wuxal.conf" "$MUSIK_BYTE")" = "$6" ]
+    check "$1: table untouched" cmp <(head -c "$TABLE_END" "$DEFAULTS_CONF") <(head -c "$TABLE_END" "$work/wuxal.conf")
 }
 
 new_workdir

@@ -4,7 +4,7 @@ shared_display="$DISPLAY"
 shared_xvfb="$XVFB_PID"
 start_xvfb || exit 1
 new_workdir
-cp "$root/tests/data/defaults.conf" "$work/wuxal.conf"
+cp "$DEFAULTS_CONF" "$work/wuxal.conf"
 check "window opens on a server of its own" start_game
 sleep 1
 kill "$XVFB_PID"

@@ -1,0 +1,116 @@
+# What the scripts share that needs no window: the layout of wuxal.conf, checks and their count, waiting for
+# a program, and clearing away what a script started. Sourced; sets ROOT to the repository unless it is set.
+# shellcheck shell=bash
+ROOT="${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+
+# wuxal.conf as src/core/config.h writes it: 1360 bytes, big-endian; a 32-byte tag, 10 names of 32 int32
+# letter codes, 10 int32 scores, then the sound and the music switch as one int32 each.
+CONF_SIZE=1360
+NAMES_AT=32
+SCORES_AT=1312
+TABLE_END=1352    # everything before the switches: what the switches must leave alone
+SOUND_BYTE=1355   # the low byte of the sound switch, the only one the game sets
+MUSIK_BYTE=1359   # the low byte of the music switch
+DEFAULTS_CONF="$ROOT/tests/data/defaults.conf"
+
+byte_at() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }  # byte_at FILE OFFSET
+be32_at() { od -An -tu1 -j"$2" -N4 "$1" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
+
+put_byte() {  # put_byte FILE OFFSET VALUE
+    # shellcheck disable=SC2059  # the format is the escaped byte itself
+    printf "$(printf '\\x%02x' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+put_be32() {  # put_be32 FILE OFFSET VALUE
+    local v="$3"
+    # shellcheck disable=SC2059
+    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(((v >> 24) & 255)) $(((v >> 16) & 255)) $(((v >> 8) & 255)) $((v & 255)))" |
+        dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+# The settings of a fresh table with the sound switch at 0 or 1.
+defaults_with_sound() {  # defaults_with_sound 0|1 FILE
+    cp "$DEFAULTS_CONF" "$2"
+    put_byte "$2" "$SOUND_BYTE" "$1"
+}
+
+# Changes with every save, even one of the same bytes: each save renames a new file over the old one.
+file_stamp() { stat -c '%i %.9Z' "$1"; }
+
+# The game folder's pictures and sounds are links to the repository's.
+link_media() { ln -s "$ROOT/images" "$1/images" && ln -s "$ROOT/sounds" "$1/sounds"; }
+
+# check "what" command...: runs the command as a check, says how it went and counts it.
+passed=0
+failed=0
+check() {
+    local what="$1"; shift
+    if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+
+# summary "what": the closing line of a script's checks; true when none failed.
+summary() {
+    echo "$1: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+# wait_or_kill PID SECONDS: waits for the program to end and sets status to its exit status; one that is still
+# running after SECONDS is killed and status is "running".
+wait_or_kill() {
+    local _
+    for _ in $(seq $(($2 * 10))); do
+        if ! kill -0 "$1" 2>/dev/null; then status=0; wait "$1" || status=$?; return 0; fi
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    status=running
+}
+
+# Whatever a script starts in the background (games, savers, Xvfb, clickers), the scratch folders it makes with
+# make_scratch and the steps it names with at_exit end with it, on an error, Ctrl-C or SIGTERM too:
+# clean_up_on_exit sets the traps.
+scratch_folders=()
+exit_steps=()
+
+make_scratch() {  # make_scratch VARIABLE NAME [BASE]: a new folder BASE/NAME-XXXXXX (BASE /tmp) in VARIABLE
+    local folder
+    folder="$(mktemp -d "${3:-/tmp}/$2-XXXXXX")"
+    scratch_folders+=("$folder")
+    printf -v "$1" '%s' "$folder"
+}
+
+at_exit() { exit_steps+=("$(printf '%q ' "$@")"); }  # at_exit command...: run before the folders go
+
+# Every background job still running gets SIGTERM (Xvfb takes its lock file with it; the game ends as it
+# would at logout), and SIGKILL after 3 s.
+stop_jobs() {
+    local pids _
+    mapfile -t pids < <(jobs -rp)
+    [ "${#pids[@]}" -gt 0 ] || return 0
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 30); do
+        any_alive "${pids[@]}" || break
+        sleep 0.1
+    done
+    mapfile -t pids < <(jobs -rp)
+    [ "${#pids[@]}" -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+
+any_alive() { local p; for p in "$@"; do kill -0 "$p" 2>/dev/null && return 0; done; return 1; }
+
+clean_up() {
+    local status=$? step
+    trap '' INT TERM
+    stop_jobs
+    for step in "${exit_steps[@]}"; do eval "$step" || true; done
+    [ "${#scratch_folders[@]}" -eq 0 ] || rm -rf "${scratch_folders[@]}" || true
+    return "$status"
+}
+
+clean_up_on_exit() {
+    trap clean_up EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
