@@ -67,9 +67,9 @@ wait_or_kill() {
     status=running
 }
 
-# Whatever a script starts in the background (games, savers, Xvfb, clickers), the scratch folders it makes with
-# make_scratch and the steps it names with at_exit end with it, on an error, Ctrl-C or SIGTERM too:
-# clean_up_on_exit sets the traps.
+# Whatever a script starts in the background (games, savers, Xvfb, clickers, waited commands), the scratch
+# folders it makes with make_scratch and the steps it names with at_exit end with it, on an error, Ctrl-C or
+# SIGTERM too: clean_up_on_exit sets the traps.
 scratch_folders=()
 exit_steps=()
 
@@ -82,23 +82,53 @@ make_scratch() {  # make_scratch VARIABLE NAME [BASE]: a new folder BASE/NAME-XX
 
 at_exit() { exit_steps+=("$(printf '%q ' "$@")"); }  # at_exit command...: run before the folders go
 
-# Every background job still running gets SIGTERM (Xvfb takes its lock file with it; the game ends as it
-# would at logout), and SIGKILL after 3 s.
+# waited command...: runs the command as a background job and waits for it, so that Ctrl-C or SIGTERM ends
+# the script at once and the clean-up stops the command with all below it. Run in the foreground, a program
+# that catches SIGINT for itself (SDL makes it a quit event) would keep the script waiting until it is done.
+waited() { "$@" & wait "$!"; }
+
+# Every background job still running, and every process below it, gets SIGTERM (Xvfb takes its lock file
+# with it; the game ends as it would at logout), and SIGKILL after 3 s.
 stop_jobs() {
     local pids _
     mapfile -t pids < <(jobs -rp)
     [ "${#pids[@]}" -gt 0 ] || return 0
+    mapfile -t -O "${#pids[@]}" pids < <(descendants "${pids[@]}")
     kill -TERM "${pids[@]}" 2>/dev/null || true
     for _ in $(seq 30); do
-        any_alive "${pids[@]}" || break
+        [ -n "$(alive "${pids[@]}")" ] || break
         sleep 0.1
     done
-    mapfile -t pids < <(jobs -rp)
+    mapfile -t pids < <(alive "${pids[@]}")
     [ "${#pids[@]}" -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 
-any_alive() { local p; for p in "$@"; do kill -0 "$p" 2>/dev/null && return 0; done; return 1; }
+alive() { local p; for p in "$@"; do kill -0 "$p" 2>/dev/null && echo "$p"; done; return 0; }
+
+# descendants PID...: every process below the given ones, from /proc (ps is not on every machine).
+descendants() {
+    local -A parent=() below=()
+    local file line pid changed=1
+    for file in /proc/[0-9]*/stat; do
+        read -r line 2>/dev/null <"$file" || continue
+        line="${line##*) }"   # past the command's name, which may hold blanks and parentheses
+        pid="${file#/proc/}"
+        line="${line#* }"
+        parent[${pid%/stat}]="${line%% *}"
+    done
+    for pid in "$@"; do below[$pid]=root; done
+    while [ "$changed" = 1 ]; do
+        changed=0
+        for pid in "${!parent[@]}"; do
+            if [ -z "${below[$pid]:-}" ] && [ -n "${below[${parent[$pid]}]:-}" ]; then
+                below[$pid]=yes
+                echo "$pid"
+                changed=1
+            fi
+        done
+    done
+}
 
 clean_up() {
     local status=$? step
