@@ -68,8 +68,8 @@ wait_or_kill() {
 }
 
 # Whatever a script starts in the background (games, savers, Xvfb, clickers, waited commands), the scratch
-# folders it makes with make_scratch and the steps it names with at_exit end with it, on an error, Ctrl-C or
-# SIGTERM too: clean_up_on_exit sets the traps.
+# folders it makes with make_scratch and the steps it names with at_exit end with it, on an error, Ctrl-C,
+# SIGTERM or a hang-up too: clean_up_on_exit sets the traps.
 scratch_folders=()
 exit_steps=()
 
@@ -84,24 +84,36 @@ at_exit() { exit_steps+=("$(printf '%q ' "$@")"); }  # at_exit command...: run b
 
 # waited command...: runs the command as a background job and waits for it, so that Ctrl-C or SIGTERM ends
 # the script at once and the clean-up stops the command with all below it. Run in the foreground, a program
-# that catches SIGINT for itself (SDL makes it a quit event) would keep the script waiting until it is done.
+# that catches SIGINT for itself (SDL makes it a quit event) would keep the script waiting until it is done,
+# and a SIGTERM to the script alone would wait for a script it runs.
 waited() { "$@" & wait "$!"; }
 
-# Every background job still running, and every process below it, gets SIGTERM (Xvfb takes its lock file
-# with it; the game ends as it would at logout), and SIGKILL after 3 s.
+# Every background job still running gets SIGTERM (Xvfb takes its lock file with it, the game ends as it would
+# at logout, a script run by waited clears up after itself) and up to 10 s to end; then whatever still runs of
+# the jobs and the processes below them gets SIGTERM, and SIGKILL 2 s later.
 stop_jobs() {
-    local pids _
-    mapfile -t pids < <(jobs -rp)
-    [ "${#pids[@]}" -gt 0 ] || return 0
-    mapfile -t -O "${#pids[@]}" pids < <(descendants "${pids[@]}")
-    kill -TERM "${pids[@]}" 2>/dev/null || true
-    for _ in $(seq 30); do
-        [ -n "$(alive "${pids[@]}")" ] || break
+    local started tree
+    mapfile -t started < <(jobs -rp)
+    [ "${#started[@]}" -gt 0 ] || return 0
+    mapfile -t tree < <(descendants "${started[@]}")
+    kill -TERM "${started[@]}" 2>/dev/null || true
+    wait_while_alive 10 "${started[@]}"
+    mapfile -t tree < <(alive "${started[@]}" "${tree[@]}")
+    if [ "${#tree[@]}" -gt 0 ]; then
+        kill -TERM "${tree[@]}" 2>/dev/null || true
+        wait_while_alive 2 "${tree[@]}"
+        mapfile -t tree < <(alive "${tree[@]}")
+        [ "${#tree[@]}" -eq 0 ] || kill -KILL "${tree[@]}" 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
+}
+
+wait_while_alive() {  # wait_while_alive SECONDS PID...
+    local _ seconds="$1"; shift
+    for _ in $(seq $((seconds * 10))); do
+        [ -n "$(alive "$@")" ] || return 0
         sleep 0.1
     done
-    mapfile -t pids < <(alive "${pids[@]}")
-    [ "${#pids[@]}" -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
-    wait 2>/dev/null || true
 }
 
 alive() { local p; for p in "$@"; do kill -0 "$p" 2>/dev/null && echo "$p"; done; return 0; }
@@ -132,7 +144,7 @@ descendants() {
 
 clean_up() {
     local status=$? step
-    trap '' INT TERM
+    trap '' HUP INT TERM
     stop_jobs
     for step in "${exit_steps[@]}"; do eval "$step" || true; done
     [ "${#scratch_folders[@]}" -eq 0 ] || rm -rf "${scratch_folders[@]}" || true
@@ -141,6 +153,7 @@ clean_up() {
 
 clean_up_on_exit() {
     trap clean_up EXIT
+    trap 'exit 129' HUP
     trap 'exit 130' INT
     trap 'exit 143' TERM
 }
