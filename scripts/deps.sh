@@ -1,5 +1,6 @@
 # Installs the Debian packages that the game and its tests need, when they are missing.
-# Sourced by scripts/play and scripts/test with the package list as arguments.
+# Sourced by scripts/play, and by the other scripts through scripts/lib.sh.
+# shellcheck shell=bash
 install_missing() {
     local missing=()
     for package in "$@"; do

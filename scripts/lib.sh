@@ -2,6 +2,7 @@
 # a program, and clearing away what a script started. Sourced; sets ROOT to the repository unless it is set.
 # shellcheck shell=bash
 ROOT="${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+source "$ROOT/scripts/deps.sh"
 
 # wuxal.conf as src/core/config.h writes it: 1360 bytes, big-endian; a 32-byte tag, 10 names of 32 int32
 # letter codes, 10 int32 scores, then the sound and the music switch as one int32 each.

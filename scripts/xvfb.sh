@@ -1,4 +1,5 @@
 # Starts a private Xvfb on a free display and stops it again; sourced by scripts/window.sh.
+# shellcheck shell=bash
 start_xvfb() {
     local n
     for n in $(seq 91 140); do

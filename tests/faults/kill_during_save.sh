@@ -4,17 +4,10 @@
 # beside it; the next save must remove it.
 # Usage: tests/faults/kill_during_save.sh SAVER [KILLS]   (SAVER: the wuxal_saver target, tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
-here="$(dirname "$(realpath "${BASH_SOURCE[0]}")")"
-source "$here/../../scripts/lib.sh"
-source "$here/records.sh"
-saver="$(realpath "$1")"
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
 kills="${2:-300}"
 clean_up_on_exit
-make_scratch work wuxal-kill || exit 1
-cd "$work" || exit 1
-shopt -s nullglob
-
-make_records "$saver" || exit 1
+records_in_scratch wuxal-kill "$1" || exit 1
 
 bad=0
 midsave=0

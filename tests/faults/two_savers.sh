@@ -4,19 +4,12 @@
 # failed; and no temporary file may be left when they are done.
 # Usage: tests/faults/two_savers.sh SAVER [SECONDS]   (SAVER: the wuxal_saver target, tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
-here="$(dirname "$(realpath "${BASH_SOURCE[0]}")")"
-source "$here/../../scripts/lib.sh"
-source "$here/records.sh"
-saver="$(realpath "$1")"
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/records.sh"
 seconds="${2:-5}"
 clean_up_on_exit
-make_scratch work wuxal-two || exit 1
-cd "$work" || exit 1
+records_in_scratch wuxal-two "$1" || exit 1
+
 pids=()
-shopt -s nullglob
-
-make_records "$saver" || exit 1
-
 "$saver" loop "$seconds" 2>first.err &
 pids+=("$!")
 "$saver" loop "$seconds" 2>second.err &
