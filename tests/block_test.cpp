@@ -39,10 +39,10 @@ struct Game {
         Mix_AllocateChannels(128);
         seam::reset();
         testing::internal::CaptureStdout();
-        spielfeld = new screenW(screen->screen);
+        spielfeld = new screenW(screen->screen, pictures);
         testing::internal::GetCapturedStdout();
         seam::clearLog();
-        sheet = new block(screen->screen);
+        sheet = new block(screen->screen, pictures);
         settings.sound = 1;
     }
     ~Game()
@@ -65,12 +65,13 @@ struct Game {
         return click(b.getX() + b.getBreite() / 2, b.getY() + b.getHoehe() / 2);
     }
 
-    int click(int x, int y) { return sheet->klicken(x, y, screen->screen, settings, spielfeld); }
+    int click(int x, int y) { return sheet->klicken(x, y, screen->screen, settings, spielfeld->werte()); }
 
     int shown(int f) const { return sheet->feldArray[f].wert - 1; }
 
     WorkDir dir;
     std::unique_ptr<DummyScreen> screen;
+    PictureStore pictures;
     screenW* spielfeld = nullptr;
     block* sheet = nullptr;
     config settings;
@@ -327,7 +328,7 @@ TEST(Block, AMissingCountingSoundHaltsNoOtherChannel)
     Game g;
     delete g.sheet;
     std::remove("sounds/blocks.wav");
-    g.sheet = new block(g.screen->screen);
+    g.sheet = new block(g.screen->screen, g.pictures);
     g.pick(13, {6, 6, 6, 6, 6});
     EXPECT_EQ(seam::logWith("Mix_PlayChannelTimed null").size(), 2u);
     EXPECT_TRUE(seam::logWith("Mix_HaltChannel").empty()) << "channel -1 would stop every sound";

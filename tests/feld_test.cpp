@@ -59,10 +59,11 @@ TEST(Feld, CountingStepsAndTheValueLeft)
     for (const Case& c : cases) {
         seam::reset();
         fill(d.screen, 255, 255, 255);
+        PictureStore pictures;
         feld f;
         f.setPosition(220, 448);
         const int start = c.start;
-        f.laden(start);
+        f.laden(start, pictures);
         EXPECT_EQ(f.wert, c.start);
         f.hochzaehlen(c.punkte, d.screen);
         EXPECT_EQ(seam::updatesAndDelays(), steps(220, 448, c.steps)) << c.start << " + " << c.punkte;
@@ -81,11 +82,12 @@ TEST(Feld, DrawsItsEmptyPictureThenOneTwoAndThreeDigits)
     seam::reset();
     fill(d.screen, 0, 0, 0);
 
+    PictureStore pictures;
     feld zero, count;
     const int leer = 0;
     for (feld* f : {&zero, &count}) {
         f->setPosition(220, f == &zero ? 40 : 64);
-        f->laden(leer);
+        f->laden(leer, pictures);
         EXPECT_EQ(f->getBreite(), 70);
         EXPECT_EQ(f->getHoehe(), 20);
         f->zeichne(d.screen);
@@ -112,10 +114,11 @@ TEST(Feld, MissingPicturesStillCount)
     seam::reset();
     fill(d.screen, 10, 20, 30);
 
+    PictureStore pictures;
     feld f;
     f.setPosition(220, 188);
     const int leer = 0;
-    f.laden(leer);
+    f.laden(leer, pictures);
     EXPECT_EQ(seam::logWith("IMG_Load"), (std::vector<std::string>{"IMG_Load images/feld.png", "IMG_Load images/feld.png",
                                                                   "IMG_Load images/int.png", "IMG_Load images/int.png"}));
     EXPECT_EQ(f.getBreite(), 0);

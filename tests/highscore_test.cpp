@@ -89,6 +89,7 @@ struct Table {
     DummyScreen display;
     SDL_Surface* screen = display.screen;
     config record;
+    PictureStore pictures;
     std::unique_ptr<highscore> table;
 
     Table()
@@ -101,7 +102,7 @@ struct Table {
 
     void show()
     {
-        table = std::make_unique<highscore>();
+        table = std::make_unique<highscore>(pictures);
         table->hintergrundZeichnen(screen);
         table->tabelleZeichnen(screen, record);
     }
@@ -152,7 +153,7 @@ void showLadder(Table& t)
 TEST(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
 {
     Table t;
-    highscore h;
+    highscore h(t.pictures);
     std::vector<std::string> expected = {"IMG_Load images/int1.png", "IMG_Load images/kabc.png",
                                          "IMG_Load images/gabc.png", "SDL_RWFromFile sounds/winner.wav"};
     EXPECT_EQ(seam::log(), expected);
@@ -167,7 +168,8 @@ TEST(HighScore, ClickGivesTheButtonUnderThePointer)
 {
     WorkDir dir(false);
     seam::reset();
-    highscore h;
+    PictureStore pictures;
+    highscore h(pictures);
     struct Case {
         int x, y, result;
     } cases[] = {

@@ -73,11 +73,18 @@ protected:
     void TearDown() override
     {
         menu.reset();
+        pictures.reset();
         display.reset();
         dir.reset();
     }
 
-    void open() { menu = std::make_unique<menue>(screen, settings); }
+    // Each menu gets a store of its own, as a fresh program would.
+    void open()
+    {
+        menu.reset();
+        pictures = std::make_unique<PictureStore>();
+        menu = std::make_unique<menue>(screen, settings, *pictures);
+    }
     void move(int x, int y) { menu->ueberfahren(x, y, screen, settings); }
     bool shows(int x, int y, Rgb colour) { return sameColour(pixelAt(screen, x, y), colour); }
 
@@ -85,6 +92,7 @@ protected:
     std::unique_ptr<DummyScreen> display;
     SDL_Surface* screen = nullptr;
     config settings;
+    std::unique_ptr<PictureStore> pictures;
     std::unique_ptr<menue> menu;
 };
 

@@ -51,7 +51,7 @@ protected:
         int scores[] = {300, 250, 200, 150, 100, 50, 40, 30, 20, 10};
         std::memcpy(record.punkte, scores, sizeof scores);
         seam::reset();
-        table = std::make_unique<highscore>();
+        table = std::make_unique<highscore>(pictures);
         table->hintergrundZeichnen(screen);
         table->tabelleZeichnen(screen, record);
         table->eintragen(screen, record, 220);
@@ -87,6 +87,7 @@ protected:
     std::unique_ptr<DummyScreen> display;
     SDL_Surface* screen = nullptr;
     config record;
+    PictureStore pictures;
     std::unique_ptr<highscore> table;
 };
 
@@ -236,7 +237,8 @@ TEST(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
     testing::internal::GetCapturedStdout();
     seam::reset();
     {
-        highscore h;
+        PictureStore pictures;
+        highscore h(pictures);
         h.hintergrundZeichnen(display.screen);
         h.tabelleZeichnen(display.screen, record);
         config before = record;

@@ -60,7 +60,7 @@ protected:
         display = std::make_unique<DummyScreen>();
         seam::reset();
         arrange();
-        feld = std::make_unique<screenW>(display->screen);
+        feld = std::make_unique<screenW>(display->screen, pictures);
         screen = display->screen;
     }
 
@@ -80,6 +80,7 @@ protected:
 
     WorkDir dir{false};
     std::unique_ptr<DummyScreen> display;
+    PictureStore pictures;
     std::unique_ptr<screenW> feld;
     SDL_Surface* screen = nullptr;
 };

@@ -69,11 +69,6 @@ spiel::~spiel()
     delete hauptmenue;
     Mix_HaltMusic();
     Mix_FreeMusic(track);
-    SDL_FreeSurface(hintergrund);
-    SDL_FreeSurface(schwarz);
-    SDL_FreeSurface(menueBild);
-    SDL_FreeSurface(ranglisteBild);
-    SDL_FreeSurface(anleitungBild);
 }
 
 void spiel::starten()
@@ -111,7 +106,7 @@ void spiel::starten()
     SDL_SetAlpha(screen, 0, 0);
     SDL_SetEventFilter(motionFilter);
 
-    hintergrund = inScreenFormat(loadImage("images/background.png"));
+    hintergrund = pictures.borrow("images/background.png");
     rect.x = 0;
     rect.y = 0;
     rect.w = hintergrund ? Uint16(hintergrund->w) : 640;
@@ -121,7 +116,7 @@ void spiel::starten()
 
     spielAnlegen();
     zustand = imSpiel;
-    hauptmenue = new menue(screen, cfg);
+    hauptmenue = new menue(screen, cfg, pictures);
 }
 
 void spiel::schleife()
@@ -192,7 +187,7 @@ void spiel::knopfGedrueckt(const SDL_Event& ereignis)
     // high-score table reaches the table too.
     if (zustand == imSpiel) {
         spielfeld->wuerfeln(x, y, screen, cfg);
-        int ergebnis = spielblock->klicken(x, y, screen, cfg, spielfeld);
+        int ergebnis = spielblock->klicken(x, y, screen, cfg, spielfeld->werte());
         if (ergebnis == 1)
             spielfeld->neuerZug(screen);
         if (ergebnis == 2)
@@ -268,8 +263,8 @@ bool spiel::leisteKlick(int x, int y)
 
 void spiel::spielAnlegen()
 {
-    spielfeld = new screenW(screen);
-    spielblock = new block(screen);
+    spielfeld = new screenW(screen, pictures);
+    spielblock = new block(screen, pictures);
 }
 
 void spiel::spielLoeschen()
@@ -286,19 +281,10 @@ void spiel::ranglisteLoeschen()
     rangliste = nullptr;
 }
 
-// The pictures that only the changes of screen use are loaded on first use and kept,
-// so that going back and forth never piles them up.
-SDL_Surface* spiel::wechselBild(const char* pfad, SDL_Surface*& ablage)
-{
-    if (!ablage)
-        ablage = inScreenFormat(loadImage(pfad));
-    return ablage;
-}
-
 void spiel::abblenden()
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* black = wechselBild("images/black.png", schwarz);
+    SDL_Surface* black = pictures.borrow("images/black.png");
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
         blendBlit(black, &rect, screen, &rect);
@@ -310,7 +296,7 @@ void spiel::abblenden()
 void spiel::aufblenden(SDL_Surface* bild)
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* black = wechselBild("images/black.png", schwarz);
+    SDL_Surface* black = pictures.borrow("images/black.png");
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
     // The black picture covers the screen opaquely here: the fade-out left alpha on it.
@@ -353,7 +339,7 @@ void spiel::spielZeigen()
 
 void spiel::menueZeigen()
 {
-    SDL_Surface* bild = wechselBild("images/menueback.png", menueBild);
+    SDL_Surface* bild = pictures.borrow("images/menueback.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, &rect, screen, &rect);
@@ -363,10 +349,10 @@ void spiel::menueZeigen()
 
 void spiel::ranglisteZeigen()
 {
-    SDL_Surface* bild = wechselBild("images/highscore.png", ranglisteBild);
+    SDL_Surface* bild = pictures.borrow("images/highscore.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
-    rangliste = new highscore;
+    rangliste = new highscore(pictures);
     rangliste->hintergrundZeichnen(screen);
     rangliste->tabelleZeichnen(screen, cfg);
 }
@@ -419,7 +405,7 @@ void spiel::anleitungAusMenue()
 {
     zustand = inAnleitung;
     abblenden();
-    SDL_Surface* bild = wechselBild("images/man1.png", anleitungBild);
+    SDL_Surface* bild = pictures.borrow("images/man1.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, nullptr, screen, &rect);

@@ -205,6 +205,12 @@ Mix_Music* loadMusic(const char* path)
     return withRetry<Mix_Music>(path, loadModule);
 }
 
+SDL_Surface* copyOf(SDL_Surface* picture)
+{
+    // SDL_ConvertSurface blits without the source's alpha and colour key and leaves them off the copy.
+    return picture ? SDL_ConvertSurface(picture, picture->format, SDL_SWSURFACE) : nullptr;
+}
+
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 {
     if (surface)

@@ -73,10 +73,10 @@ void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* scree
 
 } // namespace
 
-screenW::screenW(SDL_Surface* screen)
+screenW::screenW(SDL_Surface* screen, PictureStore& pictures)
 {
     ablage = inScreenFormat(loadImage("images/ablage.png"));
-    ziffern = inScreenFormat(loadImage("images/int1.png"));
+    ziffern = pictures.borrow("images/int1.png");
     wurfSound = loadSound("sounds/wuerfel13.wav");
     greifbar = false;
     auswahl = keinWuerfel;
@@ -92,7 +92,6 @@ screenW::~screenW()
 {
     delete[] wuerfelArray;
     SDL_FreeSurface(ablage);
-    SDL_FreeSurface(ziffern);
     Mix_FreeChunk(wurfSound);
 }
 
@@ -225,4 +224,12 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
 
     wuerfe = wuerfe - 1;
     zeigeZiffer(ziffern, wuerfe, rect, screen);
+}
+
+std::array<int, 5> screenW::werte() const
+{
+    std::array<int, 5> w;
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        w[i - 1] = wuerfelArray[i].wert;
+    return w;
 }

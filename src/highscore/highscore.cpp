@@ -1,7 +1,7 @@
 // The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
 #include "highscore/highscore.h"
+#include "core/knopf.h"
 #include "core/laden.h"
-#include "menu/menue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,10 +90,10 @@ int zeichenDerTaste(SDLKey taste)
 
 } // namespace
 
-highscore::highscore()
+highscore::highscore(PictureStore& pictures) : pictures(pictures)
 {
     // Converted once, so that drawing a cell and repainting from the screen copy need no conversion.
-    ziffern = inScreenFormat(loadImage("images/int1.png"));
+    ziffern = pictures.borrow("images/int1.png");
     kleinAbc = inScreenFormat(loadImage("images/kabc.png"));
     grossAbc = inScreenFormat(loadImage("images/gabc.png"));
     siegerSound = loadSound("sounds/winner.wav");
@@ -103,7 +103,6 @@ highscore::~highscore()
 {
     SDL_FreeSurface(hintergrund);
     SDL_FreeSurface(markierung);
-    SDL_FreeSurface(ziffern);
     SDL_FreeSurface(kleinAbc);
     SDL_FreeSurface(grossAbc);
     Mix_FreeChunk(siegerSound);
@@ -112,7 +111,8 @@ highscore::~highscore()
 void highscore::hintergrundZeichnen(SDL_Surface* screen)
 {
     SDL_FreeSurface(hintergrund);
-    hintergrund = inScreenFormat(loadImage("images/highscore.png"));
+    // A copy of its own: the table, the arrow and the names are drawn onto it.
+    hintergrund = copyOf(pictures.borrow("images/highscore.png"));
     if (!hintergrund)
         hintergrund = schwarzeFlaeche(screen);
     if (!hintergrund)
@@ -191,23 +191,13 @@ int highscore::klicken(int x, int y)
 
 void highscore::ueberfahren(int x, int y, SDL_Surface* screen)
 {
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
-    if (k) {
-        if (!bereit)
-            return;
-        markierungZeigen(*k, markierung, screen);
-        markiert = true;
-        bereit = false;
-        return;
-    }
-    if (!markiert)
+    const knopf* unter = knopfBei(knoepfe, knopfZahl, x, y);
+    if (markierungFolgen(unter, markiert, bereit, markierung, screen) != Hover::highlightGone)
         return;
     SDL_Rect ziel = ganzerSchirm;
     if (hintergrund)
         SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
     updateRect(screen, ganzerSchirm);
-    markiert = false;
-    bereit = true;
 }
 
 void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)

@@ -1,5 +1,6 @@
 // The main menu: button highlights with their tick, the sound and music indicators, and the commands.
 #include "menu/menue.h"
+#include "core/knopf.h"
 #include "core/laden.h"
 
 namespace {
@@ -31,38 +32,15 @@ void schalterBlitten(SDL_Surface* bild, bool an, Sint16 zielY, SDL_Surface* scre
 
 } // namespace
 
-const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
+menue::menue(SDL_Surface*, const config&, PictureStore& pictures)
 {
-    for (int i = 0; i < n; ++i) {
-        const knopf& k = knoepfe[i];
-        if (x >= k.links && x <= k.rechts && y >= k.oben && y <= k.unten)
-            return &k;
-    }
-    return nullptr;
-}
-
-bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
-{
-    SDL_FreeSurface(markierung);
-    markierung = loadImage(k.markierungsBild);
-    if (!markierung)
-        return false;
-    SDL_Rect ziel = {k.markierungX, k.markierungY, Uint16(markierung->w), Uint16(markierung->h)};
-    SDL_BlitSurface(markierung, nullptr, screen, &ziel);
-    updateRect(screen, ziel); // the blit has clipped ziel to what it drew
-    return true;
-}
-
-menue::menue(SDL_Surface*, const config&)
-{
-    // Converted once: taking a highlight away repaints the whole screen from it.
-    hintergrund = inScreenFormat(loadImage("images/menueback.png"));
+    // The changes of screen into the menu show the same picture.
+    hintergrund = pictures.borrow("images/menueback.png");
     tickSound = loadSound("sounds/tick1.wav");
 }
 
 menue::~menue()
 {
-    SDL_FreeSurface(hintergrund);
     SDL_FreeSurface(markierung);
     Mix_FreeChunk(tickSound);
 }
@@ -76,20 +54,11 @@ int menue::klicken(int x, int y, SDL_Surface* screen, const config& einstellunge
 
 void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstellungen)
 {
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
-    if (k) {
-        if (!bereit)
-            return;
-        // The tick belongs to a drawn highlight: a missing picture stays silent too.
-        if (markierungZeigen(*k, markierung, screen) && einstellungen.sound && tickSound)
-            Mix_PlayChannelTimed(-1, tickSound, 0, -1);
-        // The state moves on even without the picture, so that the pointer resting on the
-        // button does not load it again on every motion.
-        markiert = true;
-        bereit = false;
-        return;
-    }
-    if (!markiert)
+    const Hover wechsel = markierungFolgen(knopfBei(knoepfe, knopfZahl, x, y), markiert, bereit, markierung, screen);
+    // The tick belongs to a drawn highlight: a missing picture stays silent too.
+    if (wechsel == Hover::highlightDrawn && einstellungen.sound && tickSound)
+        Mix_PlayChannelTimed(-1, tickSound, 0, -1);
+    if (wechsel != Hover::highlightGone)
         return;
     SDL_Rect ganz = rect;
     if (hintergrund)
@@ -98,8 +67,6 @@ void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstel
         SDL_FillRect(screen, &ganz, 0); // without the picture, black at least takes the highlight away
     schalterZeichnen(screen, einstellungen);
     updateRect(screen, rect);
-    markiert = false;
-    bereit = true;
 }
 
 void menue::schalterZeichnen(SDL_Surface* screen, const config& einstellungen)

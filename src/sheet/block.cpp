@@ -53,7 +53,7 @@ int spielen(Mix_Chunk* sound)
 
 } // namespace
 
-block::block(SDL_Surface* screen)
+block::block(SDL_Surface* screen, PictureStore& pictures)
 {
     tickSound = loadSound("sounds/tick.wav");
     gameoverSound = loadSound("sounds/gameover.wav");
@@ -71,7 +71,7 @@ block::block(SDL_Surface* screen)
     const int leer = 0;
     for (int f : aufbauFolge) {
         feldArray[f].setPosition(feldX, feldY(f));
-        feldArray[f].laden(leer);
+        feldArray[f].laden(leer, pictures);
         feldArray[f].zeichne(screen);
     }
 
@@ -107,7 +107,7 @@ bool getroffen(button& b, int x, int y)
 
 } // namespace
 
-int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, screenW* spielfeld)
+int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, const std::array<int, 5>& werte)
 {
     const bool ton = einstellungen.sound != 0;
     int ergebnis = 0;
@@ -122,8 +122,7 @@ int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellunge
         buttonArray[n].animieren(screen);
         ergebnis = 1;
 
-        const wuerfel* w = spielfeld->wuerfelArray;
-        const int p = wertung(w[1].wert, w[2].wert, w[3].wert, w[4].wert, w[5].wert, n);
+        const int p = wertung(werte[0], werte[1], werte[2], werte[3], werte[4], n);
         int kanal = -1;
         auto zaehle = [&](int f, int punkte) {
             if (ton)
