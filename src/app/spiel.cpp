@@ -5,6 +5,7 @@
 #include "app/filter.h"
 #include "highscore/highscore.h"
 #include "core/laden.h"
+#include "core/layout.h"
 #include "menu/menue.h"
 #include "field/screenW.h"
 #include "app/warten.h"
@@ -17,9 +18,9 @@ namespace {
 
 const Uint16 audioFormat = AUDIO_S16MSB;
 
-bool inside(int x, int y, int left, int right, int top, int bottom)
+bool inside(int x, int y, const layout::Area& a)
 {
-    return x >= left && x <= right && y >= top && y <= bottom;
+    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
 }
 
 // Without a window there is no game to play: the message is out, the status says it failed.
@@ -242,19 +243,19 @@ void spiel::menueBefehl(int befehl)
 
 bool spiel::leisteKlick(int x, int y)
 {
-    if (zustand == imSpiel && inside(x, y, 168, 257, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarNewGame)) {
         neuesSpielImSpiel();
         return true;
     }
-    if (zustand == imSpiel && inside(x, y, 11, 74, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarQuit)) {
         abblenden();
         std::exit(0);
     }
-    if (zustand == imSpiel && inside(x, y, 89, 152, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarMenu)) {
         zumMenue();
         return true;
     }
-    if (zustand == inAnleitung && inside(x, y, 553, 616, 443, 462)) {
+    if (zustand == inAnleitung && inside(x, y, layout::manualBack)) {
         zumMenue();
         return true;
     }

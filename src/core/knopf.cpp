@@ -5,9 +5,9 @@
 const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
 {
     for (int i = 0; i < n; ++i) {
-        const knopf& k = knoepfe[i];
-        if (x >= k.links && x <= k.rechts && y >= k.oben && y <= k.unten)
-            return &k;
+        const layout::Area& a = knoepfe[i].ort.area;
+        if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom)
+            return &knoepfe[i];
     }
     return nullptr;
 }
@@ -15,10 +15,11 @@ const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
 bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
 {
     SDL_FreeSurface(markierung);
-    markierung = loadImage(k.markierungsBild);
+    markierung = loadImage(k.ort.highlight);
     if (!markierung)
         return false;
-    SDL_Rect ziel = {k.markierungX, k.markierungY, Uint16(markierung->w), Uint16(markierung->h)};
+    SDL_Rect ziel = {Sint16(k.ort.highlightAt.x), Sint16(k.ort.highlightAt.y), Uint16(markierung->w),
+                     Uint16(markierung->h)};
     SDL_BlitSurface(markierung, nullptr, screen, &ziel);
     updateRect(screen, ziel); // the blit has clipped ziel to what it drew
     return true;

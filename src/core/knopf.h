@@ -1,13 +1,12 @@
 // Screen buttons with a highlight under the pointer, as the menu and the high-score table have them.
 #pragma once
 #include "SDL.h"
+#include "core/layout.h"
 
-// A screen button with a highlight: inclusive bounds, the highlight picture and its top-left corner.
+// A screen button with a highlight, and the command it stands for.
 struct knopf {
     int befehl;
-    int links, rechts, oben, unten;
-    const char* markierungsBild;
-    Sint16 markierungX, markierungY;
+    layout::Button ort;
 };
 
 // The first of the n buttons whose bounds hold (x, y), or null.

@@ -18,15 +18,12 @@ const int gross = 100;           /* upper-case codes are the glyph plus this */
 
 const SDL_Rect ganzerSchirm = {0, 0, 640, 480};
 
-const knopf knoepfe[] = {
-    {ranglisteNeuesSpiel, 22, 142, 438, 452, "images/menu1.png", 21, 437},
-    {zumMenue, 524, 570, 438, 452, "images/menu7.png", 523, 437},
-};
+const knopf knoepfe[] = {{ranglisteNeuesSpiel, layout::tableNewGame}, {zumMenue, layout::tableMenu}};
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
 Sint16 zeilenOben(int zeile)
 {
-    return Sint16(95 + 30 * zeile);
+    return Sint16(layout::tableRowY[zeile]);
 }
 
 // Blits onto the screen and onto the background copy, so that a repaint from the copy keeps it.
@@ -70,7 +67,8 @@ void pfeilZeichnen(SDL_Surface* screen, SDL_Surface* hintergrund, int zeile)
     if (!pfeil)
         return;
     SDL_Rect quelle = {0, 0, Uint16(pfeil->w), Uint16(pfeil->h)};
-    SDL_Rect ziel = {110, Sint16(92 + 30 * zeile), Uint16(pfeil->w), Uint16(pfeil->h)};
+    // Three pixels above its row's top, as the artwork centres it on the lettering.
+    SDL_Rect ziel = {layout::arrowX, Sint16(zeilenOben(zeile) - 3), Uint16(pfeil->w), Uint16(pfeil->h)};
     updateRect(screen, aufBeide(pfeil, quelle, ziel, screen, hintergrund));
     SDL_FreeSurface(pfeil);
 }
@@ -131,10 +129,10 @@ void highscore::tabelleZeichnen(SDL_Surface* screen, config& tabelle)
         int s = std::clamp<int>(tabelle.punkte[i], 0, 999);
         int h = s / 100, t = s / 10 % 10, u = s % 10;
         if (h > 0)
-            zifferSetzen(ziffern, h, 390, zeilenOben(i), screen, hintergrund);
+            zifferSetzen(ziffern, h, layout::tableDigitX[0], zeilenOben(i), screen, hintergrund);
         if (h > 0 || t > 0)
-            zifferSetzen(ziffern, t, 405, zeilenOben(i), screen, hintergrund);
-        zifferSetzen(ziffern, u, 420, zeilenOben(i), screen, hintergrund);
+            zifferSetzen(ziffern, t, layout::tableDigitX[1], zeilenOben(i), screen, hintergrund);
+        zifferSetzen(ziffern, u, layout::tableDigitX[2], zeilenOben(i), screen, hintergrund);
         updateRect(screen, ganzerSchirm);
     }
     int bearbeitet = zeile;
@@ -210,7 +208,7 @@ void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
     SDL_Surface* abc = obergross ? grossAbc : kleinAbc;
     if (abc) {
         SDL_Rect quelle = {Sint16(10 * zeichen), 0, 10, 20};
-        SDL_Rect ziel = {Sint16(190 + 10 * spalte), zeilenOben(zeile), 10, 20};
+        SDL_Rect ziel = {Sint16(layout::tableNameX + 10 * spalte), zeilenOben(zeile), 10, 20};
         updateRect(screen, aufBeide(abc, quelle, ziel, screen, hintergrund));
     }
     ++spalte;

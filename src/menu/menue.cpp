@@ -8,24 +8,20 @@ namespace {
 // In command order, which is the order the pointer is tested in. Two highlights sit off their
 // button's usual one-pixel margin (manual page at x 253, quit at y 353) to match the artwork.
 const knopf knoepfe[] = {
-    {neuesSpiel, 245, 366, 130, 146, "images/menu1.png", 244, 129},
-    {soundUmschalten, 235, 376, 164, 179, "images/menu2.png", 234, 163},
-    {bestenliste, 253, 353, 238, 256, "images/menu3.png", 252, 237},
-    {anleitung, 255, 347, 276, 293, "images/menu4.png", 253, 275},
-    {beenden, 259, 342, 351, 369, "images/menu5.png", 258, 353},
-    {musikUmschalten, 273, 329, 198, 214, "images/menu8.png", 272, 197},
+    {neuesSpiel, layout::menuNewGame},     {soundUmschalten, layout::menuSoundEffects},
+    {bestenliste, layout::menuHighScores}, {anleitung, layout::menuManual},
+    {beenden, layout::menuQuit},           {musikUmschalten, layout::menuMusic},
 };
 
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
-const int schalterBreite = 35;
 const Sint16 anQuelleX = 0;
 const Sint16 ausQuelleX = 45;
 
-void schalterBlitten(SDL_Surface* bild, bool an, Sint16 zielY, SDL_Surface* screen, SDL_Rect ganz)
+void schalterBlitten(SDL_Surface* bild, bool an, layout::Point bei, SDL_Surface* screen, SDL_Rect ganz)
 {
-    SDL_Rect quelle = {an ? anQuelleX : ausQuelleX, 0, Uint16(schalterBreite), Uint16(bild->h)};
-    SDL_Rect ziel = {400, zielY, Uint16(schalterBreite), Uint16(bild->h)};
+    SDL_Rect quelle = {an ? anQuelleX : ausQuelleX, 0, Uint16(layout::switchWidth), Uint16(bild->h)};
+    SDL_Rect ziel = {Sint16(bei.x), Sint16(bei.y), Uint16(layout::switchWidth), Uint16(bild->h)};
     SDL_BlitSurface(bild, &quelle, screen, &ziel);
     updateRect(screen, ganz);
 }
@@ -75,7 +71,7 @@ void menue::schalterZeichnen(SDL_Surface* screen, const config& einstellungen)
     SDL_Surface* bild = loadImage("images/menu6.png");
     if (!bild)
         return;
-    schalterBlitten(bild, einstellungen.sound != 0, 166, screen, rect);
-    schalterBlitten(bild, einstellungen.musik != 0, 202, screen, rect);
+    schalterBlitten(bild, einstellungen.sound != 0, layout::soundSwitchAt, screen, rect);
+    schalterBlitten(bild, einstellungen.musik != 0, layout::musicSwitchAt, screen, rect);
     SDL_FreeSurface(bild);
 }
