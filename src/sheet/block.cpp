@@ -8,13 +8,11 @@ namespace {
 
 // The label picture of rows 1..13: full house, small and large straight use pictures 11, 9 and 10.
 const int bildNummer[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13};
-const int zwischensumme = 14;
-const int bonusFeld = 15;
-const int obenGesamt = 16;
-const int endsumme = 17;
+const int zeilenZahl = 13;
+// The fields after the rows': the upper subtotal, the bonus, the upper total and the grand total.
+enum summenFeld { zwischensumme = 14, bonusFeld, obenGesamt, endsumme };
 const int bonus = 35;
 const int bonusAb = 63;
-const int zeilenZahl = 13;
 
 int feldY(int f)
 {
