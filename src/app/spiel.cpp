@@ -53,6 +53,14 @@ void preferSoftwarePresent()
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
+// SDL opens X's input method as it starts, and with it Xlib reads the whole compose table of the locale: some
+// six thousand lines for a UTF-8 locale, a third of the game's start-up. The game takes only plain keys, never
+// composed text, so where the player has not named a table, Xlib gets an empty one.
+void skipComposeTable()
+{
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 } // namespace
 
 spiel::spiel()
@@ -83,6 +91,7 @@ void spiel::starten()
         cfg.schreiben();
     }
 
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Kann SDL nicht initialisieren: %s\n", SDL_GetError());
         // Without sound the game still plays; without video there is nothing to show.
