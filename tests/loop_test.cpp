@@ -63,6 +63,14 @@ std::vector<std::string> fadeIn()
     return join({{"SDL_SetAlpha 65536 50", "SDL_SetAlpha 0 0"}, repeat("SDL_Delay 10", 15), {"SDL_SetAlpha 0 0"}});
 }
 
+// The log of a script's one change of screen, from its fade out to the end, without draws and loads.
+std::vector<std::string> changeOfScreen()
+{
+    auto log = withoutDrawsAndLoads(seam::log());
+    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
+    return std::vector<std::string>(from, log.end());
+}
+
 } // namespace
 
 TEST_F(Loop, DraggedDieFollowsMotionLeftAndUpButNotFastMotionRightOrDown)
@@ -111,10 +119,7 @@ TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
     click(at::row(1));
     click(at::toolbarNewGame);
     auto game = run();
-    auto log = withoutDrawsAndLoads(seam::log());
-    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
-    std::vector<std::string> change(from, log.end());
-    EXPECT_EQ(change, join({fadeOut, fadeIn()}));
+    EXPECT_EQ(changeOfScreen(), join({fadeOut, fadeIn()}));
     EXPECT_EQ(game->zustand, 1);
     EXPECT_EQ(game->spielblock->eingetragen, 0);
     EXPECT_TRUE(game->spielblock->buttonArray[1].getFrei());
@@ -125,11 +130,9 @@ TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
 {
     click(at::toolbarMenu);
     auto game = run();
-    auto log = withoutDrawsAndLoads(seam::log());
-    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
-    std::vector<std::string> change(from, log.end());
-    EXPECT_EQ(change, join({fadeOut, {"Mix_HaltMusic", "Mix_FreeMusic", "Mix_LoadMUS sounds/track2.mod", "Mix_PlayMusic -1"},
-                            fadeIn()}));
+    EXPECT_EQ(changeOfScreen(),
+              join({fadeOut, {"Mix_HaltMusic", "Mix_FreeMusic", "Mix_LoadMUS sounds/track2.mod", "Mix_PlayMusic -1"},
+                    fadeIn()}));
     EXPECT_EQ(game->zustand, 2);
     EXPECT_NE(game->spielfeld, nullptr);
     EXPECT_NE(game->spielblock, nullptr);
@@ -140,11 +143,11 @@ TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
 TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
 {
     click(at::toolbarMenu);
-    seam::press(10, 10);              // no item
-    click(at::menuSound);           // sound off
-    click(at::menuSound);           // sound on
-    click(at::menuMusic);           // music off
-    click(at::menuMusic);           // music on
+    seam::press(10, 10);         // no item
+    click(at::menuSound);        // sound off
+    click(at::menuSound);        // sound on
+    click(at::menuMusic);        // music off
+    click(at::menuMusic);        // music on
     auto game = run();
     EXPECT_EQ(saves(), 5u);
     EXPECT_EQ(game->cfg.sound, 1);
@@ -177,9 +180,9 @@ TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
 TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
 {
     click(at::toolbarMenu);
-    click(at::menuMusic);              // music off
-    click(at::menuNewGame);              // new game: loads track1 silently
-    click(at::toolbarMenu);                // back to the menu: loads track2 silently
+    click(at::menuMusic);        // music off
+    click(at::menuNewGame);      // loads track1 silently
+    click(at::toolbarMenu);      // back to the menu: loads track2 silently
     auto game = run();
     EXPECT_EQ(game->cfg.musik, 0);
     EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 2u) << "start-up and the first change only";

@@ -149,6 +149,7 @@ TEST(Feld, CountingStepsAndTheValueLeft)
         {0, -4, 0, 0, nullptr}, // counting never goes down
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.punkte));
         seam::reset();
         fill(s.screen, 255, 255, 255);
         PictureStore pictures;
@@ -158,7 +159,7 @@ TEST(Feld, CountingStepsAndTheValueLeft)
         f.laden(start, pictures);
         EXPECT_EQ(f.wert, c.start);
         f.hochzaehlen(c.punkte, s.screen);
-        EXPECT_EQ(seam::updatesAndDelays(), countingSteps(220, 448, c.steps)) << c.start << " + " << c.punkte;
+        EXPECT_EQ(seam::updatesAndDelays(), countingSteps(220, 448, c.steps));
         EXPECT_EQ(seam::totalDelay(), 30u * c.steps);
         EXPECT_EQ(f.wert, c.wert);
         if (c.shown)
