@@ -1,5 +1,4 @@
-// The score sheet on a real play field: layout, picks, totals and bonus, the order of the counts,
-// sounds, and the end of the game.
+// The score sheet on a real play field: layout, picks, totals and bonus, the counts' order, sounds, the end.
 #include "sheet/block.h"
 #include "field/screenW.h"
 #include "seam.h"
@@ -14,7 +13,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 

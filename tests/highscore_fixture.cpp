@@ -8,8 +8,10 @@ void tableMedia::saveAll()
 {
     StandInPicture(640, 480, background).save("images/highscore.png");
     StandInPicture(200, 20, background).cells(10, 20, 20, digitColour).save("images/int1.png");
-    StandInPicture(290, 20, background).cells(29, 10, 10, [](int g) { return glyphColour(g, false); }).save("images/kabc.png");
-    StandInPicture(290, 20, background).cells(29, 10, 10, [](int g) { return glyphColour(g, true); }).save("images/gabc.png");
+    for (bool upper : {false, true})
+        StandInPicture(290, 20, background)
+            .cells(29, 10, 10, [upper](int g) { return glyphColour(g, upper); })
+            .save(upper ? "images/gabc.png" : "images/kabc.png");
     StandInPicture(arrowWidth, arrowHeight, arrowColour).save("images/pfeil.png");
     StandInPicture(8, 6, newGameHighlight).save("images/menu1.png");
     StandInPicture(8, 6, menuHighlight).save("images/menu7.png");

@@ -1,5 +1,4 @@
-// The event loop's state machine: what each press, motion and key does in each screen,
-// the changes of screen in their order, and when the settings are saved.
+// The event loop's state machine: each press, motion and key on each screen, the changes of screen, the saves.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "highscore/highscore.h"

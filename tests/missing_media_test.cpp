@@ -1,6 +1,4 @@
-// Missing pictures and sounds: a whole scripted game with the table, the menu and the manual page, run with
-// images/ gone, with sounds/ gone and with each single file gone; the game must play on and say only what it
-// is designed to say.
+// A tour of the whole game with images/, sounds/ or any one file gone: it plays on and says only what it should.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "seam.h"

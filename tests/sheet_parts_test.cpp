@@ -1,5 +1,4 @@
-// The score sheet's two parts: the category label with its pick animation, the number field that counts up,
-// and what both do without their pictures.
+// The score sheet's parts: the label's pick animation, the field's counting, and both without their pictures.
 #include "sheet/button.h"
 #include "sheet/feld.h"
 #include "pictures.h"
@@ -252,7 +251,8 @@ TEST(SheetParts, MissingPicturesNeitherCrashNorStopTheAnimation)
         {"label", labelWithoutPictures,
          {{"IMG_Load images/cha.png", "IMG_Load images/cha.png"}, 69, 21, sixFrames(125, 410), false}, 125, 410},
         {"field", fieldWithoutPictures,
-         {{"IMG_Load images/feld.png", "IMG_Load images/feld.png", "IMG_Load images/int.png", "IMG_Load images/int.png"},
+         {{"IMG_Load images/feld.png", "IMG_Load images/feld.png", "IMG_Load images/int.png",
+           "IMG_Load images/int.png"},
           0, 0, countingSteps(220, 188, 13), 13},
          220 + 50, 190},
     };

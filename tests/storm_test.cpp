@@ -1,5 +1,4 @@
-// A storm of random pointer, button and key events through the event loop on every screen, after which the
-// settings, the sheet and the table must still be whole.
+// A storm of random events through the loop on every screen, after which settings, sheet and table are whole.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "highscore/highscore.h"

@@ -1,5 +1,4 @@
-// Helpers shared by the tests and the benchmarks: a scratch working directory, a dummy screen, pixels, files
-// and the settings file's layout.
+// Helpers shared by the tests and the benchmarks: scratch folders, the dummy screen, pixels, files, the record.
 #pragma once
 #include "SDL.h"
 #include "core/config.h"

@@ -1,5 +1,4 @@
-// The whole program under test: where its screens take presses, the script of a whole game, and the
-// fixture that runs the program in a scratch folder.
+// The whole program under test: its press points, a whole game's script, and the fixture that runs it.
 #pragma once
 #include "app/spiel.h"
 #include "seam.h"

@@ -203,7 +203,10 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     DummyScreen display;
     auto keyed = [] {
         // Same 16-bit colour as the key, yet it must stay visible.
-        return StandInPicture(40, 40, Rgb{8, 8, 8}).paint(10, 10, 20, 20, Rgb{10, 9, 11}).colourKey(Rgb{8, 8, 8}).release();
+        return StandInPicture(40, 40, Rgb{8, 8, 8})
+            .paint(10, 10, 20, 20, Rgb{10, 9, 11})
+            .colourKey(Rgb{8, 8, 8})
+            .release();
     };
     auto plain = [] {
         StandInPicture rows(40, 40, Rgb{0, 0, 0});
