@@ -91,16 +91,16 @@ int main()
     measure("pick",
             [&] {
                 delete game->spielblock;
-                game->spielblock = new block(screen);
+                game->spielblock = new block(screen, game->pictures);
                 for (int i = 1; i <= 5; ++i)
                     field->wuerfelArray[i].wert = i;
-                game->spielblock->klicken(142, 45, screen, game->cfg, field); // ones: 1 point
+                game->spielblock->klicken(142, 45, screen, game->cfg, field->werte()); // ones: 1 point
                 for (int i = 1; i <= 5; ++i)
                     field->wuerfelArray[i].wert = 6;
             },
             [&] {
                 button& chance = game->spielblock->buttonArray[13];
-                game->spielblock->klicken(chance.getX() + 5, chance.getY() + 5, screen, game->cfg, field);
+                game->spielblock->klicken(chance.getX() + 5, chance.getY() + 5, screen, game->cfg, field->werte());
             });
 
     measure("fadeout", [&] { redraw(*game); }, [&] { game->abblenden(); });

@@ -8,13 +8,6 @@
 #include <cstring>
 #include <ctime>
 
-namespace {
-
-// The last byte of the settings record's big-endian music switch.
-const size_t musicSwitchOffset = 1359;
-
-} // namespace
-
 double cpuMs()
 {
     timespec now;
@@ -72,6 +65,6 @@ void useDefaultSettings()
 {
     std::vector<unsigned char> settings = readFile(sourceDir() + "/tests/data/defaults.conf");
     // Music off: SDL's audio thread would mix the tune during every measurement.
-    settings.at(musicSwitchOffset) = 0;
+    settings.at(recordLayout::lowByte(recordLayout::music)) = 0;
     writeFile("wuxal.conf", settings);
 }

@@ -1,9 +1,9 @@
-// The score sheet on a real play field: layout, picks, totals and bonus, the order of the counts,
-// sounds, and the end of the game.
+// The score sheet on a real play field: layout, picks, totals and bonus, the counts' order, sounds, the end.
 #include "sheet/block.h"
 #include "field/screenW.h"
 #include "seam.h"
-#include "sheet_fixture.h"
+#include "scratch_screen.h"
+#include "sheet_media.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -24,28 +24,21 @@ const std::map<int, int> fieldByDigitY = {
     {337, 10}, {362, 11}, {387, 12}, {412, 13}, {190, 14}, {214, 15}, {238, 16}, {450, 17},
 };
 
-// A new game on fixture pictures and sounds: the play field first, then the sheet.
-struct Game {
-    explicit Game(bool media = true) : dir(false)
+// A new game on stand-in pictures and sounds: the play field first, then the sheet.
+struct SheetGame : ScratchScreen {
+    explicit SheetGame(bool withMedia = true)
+        : ScratchScreen(withMedia ? sheetMedia::saveAll : std::function<void()>())
     {
-        if (media) {
-            fixture::saveLabels();
-            fixture::saveAnimationStrip();
-            fixture::saveDigitsAndField();
-            fixture::saveSheetSounds();
-        }
-        screen = std::make_unique<DummyScreen>();
         // Every effect lasts a second and the pauses are not slept: room for all of a game's sounds at once.
         Mix_AllocateChannels(128);
-        seam::reset();
-        testing::internal::CaptureStdout();
-        spielfeld = new screenW(screen->screen);
+        testing::internal::CaptureStdout(); // the field's pictures are missing, and it says so
+        spielfeld = new screenW(screen, pictures);
         testing::internal::GetCapturedStdout();
         seam::clearLog();
-        sheet = new block(screen->screen);
+        sheet = new block(screen, pictures);
         settings.sound = 1;
     }
-    ~Game()
+    ~SheetGame()
     {
         delete sheet;
         delete spielfeld;
@@ -65,12 +58,11 @@ struct Game {
         return click(b.getX() + b.getBreite() / 2, b.getY() + b.getHoehe() / 2);
     }
 
-    int click(int x, int y) { return sheet->klicken(x, y, screen->screen, settings, spielfeld); }
+    int click(int x, int y) { return sheet->klicken(x, y, screen, settings, spielfeld->werte()); }
 
     int shown(int f) const { return sheet->feldArray[f].wert - 1; }
 
-    WorkDir dir;
-    std::unique_ptr<DummyScreen> screen;
+    PictureStore pictures;
     screenW* spielfeld = nullptr;
     block* sheet = nullptr;
     config settings;
@@ -114,7 +106,7 @@ std::vector<std::string> story()
 
 TEST(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
 {
-    Game g;
+    SheetGame g;
     const int buttonX[14] = {0, 137, 137, 137, 137, 137, 137, 125, 125, 125, 125, 125, 125, 125};
     const int rowY[14] = {0, 40, 64, 88, 112, 136, 160, 260, 285, 310, 335, 360, 385, 410};
     const int image[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13};
@@ -124,13 +116,13 @@ TEST(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
         EXPECT_EQ(b.getY(), rowY[n]) << n;
         EXPECT_EQ(b.getNummer(), image[n]) << n;
         EXPECT_TRUE(b.getFrei()) << n;
-        EXPECT_TRUE(sameColour(pixelAt(g.screen->screen, buttonX[n] + 79, rowY[n] + 19), fixture::labelColour)) << n;
+        EXPECT_TRUE(sameColour(pixelAt(g.screen, buttonX[n] + 79, rowY[n] + 19), sheetMedia::labelColour)) << n;
     }
     for (auto [digitY, f] : fieldByDigitY) {
         EXPECT_EQ(g.sheet->feldArray[f].getX(), 220) << f;
         EXPECT_EQ(g.sheet->feldArray[f].getY(), digitY - 2) << f;
         EXPECT_EQ(g.sheet->feldArray[f].wert, 0) << f;
-        EXPECT_TRUE(sameColour(pixelAt(g.screen->screen, 220 + 69, digitY - 2 + 19), fixture::fieldColour)) << f;
+        EXPECT_TRUE(sameColour(pixelAt(g.screen, 220 + 69, digitY - 2 + 19), sheetMedia::fieldColour)) << f;
     }
     EXPECT_EQ(g.sheet->eingetragen, 0);
 
@@ -145,7 +137,7 @@ TEST(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
 
 TEST(Block, HighestGameGivesTheBonusOnceAndEnds375)
 {
-    Game g;
+    SheetGame g;
     struct Pick {
         int row;
         Dice dice;
@@ -202,7 +194,7 @@ TEST(Block, BonusAtSixtyThreeNotAtSixtyTwo)
         int bonus;  // shown by field 15; -1 empty
     } cases[] = {{2, 62, -1}, {3, 63, 35}};
     for (const Case& c : cases) {
-        Game g;
+        SheetGame g;
         SCOPED_TRACE(c.subtotal);
         Dice ones = {1, 1, 1, 0, 0};
         for (int i = c.ones; i < 3; ++i)
@@ -224,7 +216,7 @@ TEST(Block, BonusAtSixtyThreeNotAtSixtyTwo)
 
 TEST(Block, BlankDiceEnterZeroAndTheGrandTotalIsNotRedrawn)
 {
-    Game g;
+    SheetGame g;
     g.settings.sound = 0;
     seam::clearLog();
     g.pick(7, {0, 0, 0, 0, 0});
@@ -247,7 +239,7 @@ TEST(Block, BlankDiceEnterZeroAndTheGrandTotalIsNotRedrawn)
 
 TEST(Block, ClicksOnUsedRowsOrBesideEveryRowChangeNothing)
 {
-    Game g;
+    SheetGame g;
     ASSERT_EQ(g.pick(3, {3, 3, 1, 2, 5}), 1);
     ASSERT_EQ(g.pick(8, {2, 2, 2, 2, 1}), 1);
 
@@ -282,7 +274,7 @@ TEST(Block, ClicksOnUsedRowsOrBesideEveryRowChangeNothing)
 
 TEST(Block, SoundsOfAPickTheBonusAndTheEnd)
 {
-    Game g;
+    SheetGame g;
     g.pick(1, {1, 1, 1, 1, 1});
     g.pick(2, {2, 2, 2, 2, 2});
     g.pick(3, {3, 3, 3, 3, 3});
@@ -311,7 +303,7 @@ TEST(Block, SoundsOfAPickTheBonusAndTheEnd)
 
 TEST(Block, SoundsOffMeansNoSoundCallAtAll)
 {
-    Game g;
+    SheetGame g;
     g.settings.sound = 0;
     for (int row = 1; row <= 13; ++row) {
         const int f = (row - 1) % 6 + 1;
@@ -324,10 +316,10 @@ TEST(Block, SoundsOffMeansNoSoundCallAtAll)
 
 TEST(Block, AMissingCountingSoundHaltsNoOtherChannel)
 {
-    Game g;
+    SheetGame g;
     delete g.sheet;
     std::remove("sounds/blocks.wav");
-    g.sheet = new block(g.screen->screen);
+    g.sheet = new block(g.screen, g.pictures);
     g.pick(13, {6, 6, 6, 6, 6});
     EXPECT_EQ(seam::logWith("Mix_PlayChannelTimed null").size(), 2u);
     EXPECT_TRUE(seam::logWith("Mix_HaltChannel").empty()) << "channel -1 would stop every sound";
@@ -335,7 +327,7 @@ TEST(Block, AMissingCountingSoundHaltsNoOtherChannel)
 
 TEST(Block, AWholeGameWithoutAnyPicture)
 {
-    Game g(false);
+    SheetGame g(false);
     for (int row = 1; row <= 13; ++row)
         EXPECT_EQ(g.pick(row, {5, 5, 5, 5, 5}), row < 13 ? 1 : 2);
     EXPECT_EQ(g.sheet->feldArray[17].wert - 1, 25 + 25 + 25 + 25 + 50 + 25);

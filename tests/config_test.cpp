@@ -19,11 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The layout the other tests name (tests/support.h) is the very one written out byte for byte here.
+static_assert(recordLayout::size == 1360 && recordLayout::names == 32 && recordLayout::nameBytes == 128 &&
+              recordLayout::scores == 1312 && recordLayout::sound == 1352 && recordLayout::music == 1356);
+
 namespace {
 
 std::vector<unsigned char> imageOf(const config& c)
 {
-    std::vector<unsigned char> bytes(config::dateiGroesse);
+    std::vector<unsigned char> bytes(recordLayout::size);
     c.inBytes(bytes.data());
     return bytes;
 }
@@ -38,8 +42,7 @@ const char* const cannotSave = "cannot access config file 'wuxal.conf' to save s
 // A table that differs from the defaults in its first score.
 config recordWithScore(int score)
 {
-    config c;
-    c.zuruecksetzen();
+    config c = defaultRecord();
     c.punkte[0] = score;
     return c;
 }
@@ -148,8 +151,7 @@ TEST(Settings, DefaultsAreWrittenAsTheDocumentedBytes)
 TEST(Settings, RoundTripKeepsEveryValue)
 {
     WorkDir dir(false);
-    config c;
-    c.zuruecksetzen();
+    config c = defaultRecord();
     c.punkte[0] = 375;
     c.punkte[9] = -7;
     c.namen[3][19] = 128;
@@ -190,43 +192,42 @@ TEST(Settings, ReadsTheBigEndianFileOfAnyMachine)
     EXPECT_EQ(readFile("wuxal.conf"), bytes);
 }
 
-TEST(Settings, LongFileUsesTheFirstRecordAndIsCutAtTheNextWrite)
+// A file of any length is read as far as it goes: what is missing keeps the defaults, what lies beyond
+// the record is left alone, and the next write makes the file one whole record.
+TEST(Settings, FileOfAnyLengthIsReadAsFarAsTheRecordGoes)
 {
     WorkDir dir(false);
-    config original;
-    original.zuruecksetzen();
-    original.punkte[4] = 99;
-    std::vector<unsigned char> bytes = imageOf(original);
-    bytes.resize(2000, 0xab);
-    writeFile("wuxal.conf", bytes);
-
-    config c;
-    EXPECT_EQ(c.lesen(), 0);
-    EXPECT_EQ(c.punkte[4], 99);
-    c.schreiben();
-    bytes.resize(1360);
-    EXPECT_EQ(readFile("wuxal.conf"), bytes);
-}
-
-TEST(Settings, ShortFileKeepsDefaultsForWhatIsMissing)
-{
-    WorkDir dir(false);
-    config scores;
-    scores.zuruecksetzen();
+    config scores = defaultRecord();
     scores.punkte[0] = 0x00010203;
-    std::vector<unsigned char> full = imageOf(scores);
+    scores.punkte[4] = 99;
+    const std::vector<unsigned char> full = imageOf(scores);
+    std::vector<unsigned char> longer = full;
+    longer.resize(2000, 0xab);
 
-    for (size_t length : {size_t(0), size_t(31), size_t(1314), size_t(1359)}) {
-        writeFile("wuxal.conf", std::vector<unsigned char>(full.begin(), full.begin() + long(length)));
-        config c;
-        EXPECT_EQ(c.lesen(), 0) << length;
-        std::vector<unsigned char> got = imageOf(c);
-        config defaults;
-        defaults.zuruecksetzen();
-        std::vector<unsigned char> expected = imageOf(defaults);
-        std::memcpy(expected.data(), full.data(), length);
-        EXPECT_EQ(got, expected) << length;
-        EXPECT_EQ(c.sound, 1) << length;
+    const struct {
+        const char* what;
+        size_t length;
+    } cases[] = {
+        {"empty", 0},
+        {"cut inside the tag", recordLayout::names - 1},
+        {"cut inside the first score", recordLayout::scores + 2},
+        {"one byte short", recordLayout::size - 1},
+        {"a second record's worth of rubbish behind the first", longer.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("wuxal.conf", std::vector<unsigned char>(longer.begin(), longer.begin() + long(c.length)));
+        config read;
+        EXPECT_EQ(read.lesen(), 0);
+        std::vector<unsigned char> expected = imageOf(defaultRecord());
+        std::memcpy(expected.data(), full.data(), std::min(c.length, full.size()));
+        EXPECT_EQ(imageOf(read), expected);
+        EXPECT_EQ(read.sound, 1);
+        if (c.length >= full.size()) {
+            EXPECT_EQ(read.punkte[4], 99);
+        }
+        read.schreiben();
+        EXPECT_EQ(readFile("wuxal.conf"), expected);
     }
 }
 
@@ -246,8 +247,7 @@ TEST(Settings, UnwritableDirectoryReportsEveryAttempt)
     // Not even root can create a file under /proc.
     WorkDir dir(false);
     ASSERT_EQ(chdir("/proc"), 0);
-    config c;
-    c.zuruecksetzen();
+    config c = defaultRecord();
     testing::internal::CaptureStderr();
     c.schreiben();
     c.schreiben();
@@ -260,8 +260,7 @@ TEST(Settings, UnwritableDirectoryReportsEveryAttempt)
 TEST(Settings, FailedSaveLeavesTheOldFileWhole)
 {
     WorkDir dir(false);
-    config old;
-    old.zuruecksetzen();
+    config old = defaultRecord();
     old.punkte[0] = 250;
     old.schreiben();
     std::vector<unsigned char> before = readFile("wuxal.conf");

@@ -1,5 +1,5 @@
 // The high-score screen: loading, the digits and alphabets, entering a score, its buttons, and damaged records.
-#include "highscore/highscore.h"
+#include "highscore_fixture.h"
 #include "seam.h"
 #include "support.h"
 
@@ -7,126 +7,11 @@
 
 #include <climits>
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <random>
-#include <sys/stat.h>
 
-// Pictures and sounds with known content, shared with the menu and name-entry tests.
-namespace fixtures {
-
-void savePicture(const std::string& path, int w, int h, const std::function<Rgb(int column)>& colourOf)
-{
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0x00ff00, 0x0000ff, 0);
-    ASSERT_NE(s, nullptr);
-    for (int x = 0; x < w; ++x) {
-        Rgb c = colourOf(x);
-        SDL_Rect column = {Sint16(x), 0, 1, Uint16(h)};
-        SDL_FillRect(s, &column, SDL_MapRGB(s->format, Uint8(c.r), Uint8(c.g), Uint8(c.b)));
-    }
-    EXPECT_TRUE(savePictureAs(s, path)) << path;
-    SDL_FreeSurface(s);
-}
-
-void savePlain(const std::string& path, int w, int h, Rgb colour)
-{
-    savePicture(path, w, h, [colour](int) { return colour; });
-}
-
-// A short silent 16-bit mono WAV.
-void saveSound(const std::string& path)
-{
-    saveSilence(path, 64, 1, 22050);
-}
-
-void makeFolders()
-{
-    mkdir("images", 0755);
-    mkdir("sounds", 0755);
-}
-
-extern const Rgb tableBackground = {255, 255, 255};
-extern const Rgb arrowColour = {250, 0, 250};
-extern const Rgb newGameHighlight = {130, 250, 250};
-extern const Rgb menuHighlight = {250, 120, 0};
-const int arrowWidth = 30, arrowHeight = 20;
-
-// Every glyph of both strips and every digit differs from all others by at least 40 in one channel.
-Rgb glyphColour(int glyph, bool upper)
-{
-    return Rgb{40 * (glyph % 6), 40 * (glyph / 6), upper ? 200 : 60};
-}
-
-Rgb digitColour(int d)
-{
-    return Rgb{25 * d, 250, 120};
-}
-
-void tableMedia()
-{
-    makeFolders();
-    savePlain("images/highscore.png", 640, 480, tableBackground);
-    savePicture("images/int1.png", 200, 20, [](int x) { return digitColour(x / 20); });
-    savePicture("images/kabc.png", 290, 20, [](int x) { return glyphColour(x / 10, false); });
-    savePicture("images/gabc.png", 290, 20, [](int x) { return glyphColour(x / 10, true); });
-    savePlain("images/pfeil.png", arrowWidth, arrowHeight, arrowColour);
-    savePlain("images/menu1.png", 8, 6, newGameHighlight);
-    savePlain("images/menu7.png", 8, 6, menuHighlight);
-    saveSound("sounds/winner.wav");
-}
-
-// The middle of name cell (row, cell).
-Rgb cellAt(SDL_Surface* s, int row, int cell)
-{
-    return pixelAt(s, 190 + 10 * cell + 5, 95 + 30 * row + 10);
-}
-
-// A dummy screen, the fixture pictures and a freshly reset record; show() opens the table on it.
-struct Table {
-    bool fresh = (seam::reset(), true); // earlier failed loads would stop the fixtures being saved
-    WorkDir dir{false};
-    bool media = (tableMedia(), true);
-    DummyScreen display;
-    SDL_Surface* screen = display.screen;
-    config record;
-    std::unique_ptr<highscore> table;
-
-    Table()
-    {
-        testing::internal::CaptureStdout();
-        record.zuruecksetzen();
-        testing::internal::GetCapturedStdout();
-        seam::reset();
-    }
-
-    void show()
-    {
-        table = std::make_unique<highscore>();
-        table->hintergrundZeichnen(screen);
-        table->tabelleZeichnen(screen, record);
-    }
-
-    // Enters a score and returns what was printed.
-    std::string enter(int score)
-    {
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(table->eintragen(screen, record, score), 1);
-        return testing::internal::GetCapturedStdout();
-    }
-};
-
-} // namespace fixtures
-
-using namespace fixtures;
+using namespace tableMedia;
 
 namespace {
-
-void setScores(config& c, std::initializer_list<int> scores)
-{
-    int i = 0;
-    for (int s : scores)
-        c.punkte[i++] = s;
-}
 
 // Each entry's cells tell where they came from: cell 0 its number, cell 20 100 plus it, cell 21 50 plus it.
 void markNames(config& c)
@@ -139,7 +24,7 @@ void markNames(config& c)
 }
 
 // A table of 300, 250, 250, 200 ... 20 with marked names, shown, with the log cleared.
-void showLadder(Table& t)
+void showLadder(HighScoreScreen& t)
 {
     setScores(t.record, {300, 250, 250, 200, 150, 100, 50, 40, 30, 20});
     markNames(t.record);
@@ -151,8 +36,8 @@ void showLadder(Table& t)
 
 TEST(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
 {
-    Table t;
-    highscore h;
+    HighScoreScreen t;
+    highscore h(t.pictures);
     std::vector<std::string> expected = {"IMG_Load images/int1.png", "IMG_Load images/kabc.png",
                                          "IMG_Load images/gabc.png", "SDL_RWFromFile sounds/winner.wav"};
     EXPECT_EQ(seam::log(), expected);
@@ -167,7 +52,8 @@ TEST(HighScore, ClickGivesTheButtonUnderThePointer)
 {
     WorkDir dir(false);
     seam::reset();
-    highscore h;
+    PictureStore pictures;
+    highscore h(pictures);
     struct Case {
         int x, y, result;
     } cases[] = {
@@ -181,7 +67,7 @@ TEST(HighScore, ClickGivesTheButtonUnderThePointer)
 
 TEST(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
 {
-    Table t;
+    HighScoreScreen t;
     // Scores beyond three digits come only from an edited file; they show clamped to 0..999.
     struct Case {
         int score, hundreds, tens, units; /* -1: the cell keeps the background */
@@ -201,7 +87,7 @@ TEST(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
         } places[] = {{395, c.hundreds}, {415, c.tens}, {432, c.units}};
         for (SDL_Surface* s : {t.screen, t.table->hintergrund}) {
             for (const Place& p : places) {
-                Rgb want = p.digit < 0 ? tableBackground : digitColour(p.digit);
+                Rgb want = p.digit < 0 ? background : digitColour(p.digit);
                 EXPECT_TRUE(sameColour(pixelAt(s, p.x, y), want)) << "score " << c.score << " at x " << p.x;
             }
         }
@@ -211,7 +97,7 @@ TEST(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
 
 TEST(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
 {
-    Table t;
+    HighScoreScreen t;
     struct Case {
         int code, glyph;
         bool upper;
@@ -237,7 +123,7 @@ TEST(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
 
 TEST(HighScore, GlyphsGoOnlyIntoTheNineRowsAndTwentyCells)
 {
-    Table t;
+    HighScoreScreen t;
     t.show();
     highscore& h = *t.table;
     struct Case {
@@ -267,7 +153,7 @@ TEST(HighScore, NewBestScoreOnAFreshTable)
 {
     for (int sound : {1, 0}) {
         SCOPED_TRACE(sound);
-        Table t;
+        HighScoreScreen t;
         t.record.sound = sound;
         t.record.namen[0][21] = 55;
         t.record.punkte[9] = 3;
@@ -302,7 +188,7 @@ TEST(HighScore, NewBestScoreOnAFreshTable)
         for (SDL_Surface* s : {t.screen, t.table->hintergrund}) {
             EXPECT_TRUE(sameColour(pixelAt(s, 110, 92), arrowColour));
             EXPECT_TRUE(sameColour(pixelAt(s, 139, 111), arrowColour));
-            EXPECT_TRUE(sameColour(pixelAt(s, 140, 92), tableBackground));
+            EXPECT_TRUE(sameColour(pixelAt(s, 140, 92), background));
             EXPECT_TRUE(sameColour(pixelAt(s, 432, 105), digitColour(1)));
             EXPECT_TRUE(sameColour(cellAt(s, 0, 0), glyphColour(28, false))) << "the cursor";
             EXPECT_TRUE(sameColour(cellAt(s, 0, 1), glyphColour(26, false)));
@@ -314,7 +200,7 @@ TEST(HighScore, NewBestScoreOnAFreshTable)
 
 TEST(HighScore, EqualScoreGoesBelowAndRowEightMovesToEntryNine)
 {
-    Table t;
+    HighScoreScreen t;
     showLadder(t);
     config before = t.record;
 
@@ -352,7 +238,7 @@ TEST(HighScore, OnlyAScoreAboveRowEightEnters)
     } cases[] = {{30, "tmp = 9\n", false}, {-1, "tmp = 9\n", false}, {31, "tmp = 8\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
-        Table t;
+        HighScoreScreen t;
         showLadder(t);
         config before = t.record;
 
@@ -376,7 +262,7 @@ TEST(HighScore, OnlyAScoreAboveRowEightEnters)
 
 TEST(HighScore, AFreshTableTakesNoZero)
 {
-    Table t;
+    HighScoreScreen t;
     t.show();
     EXPECT_EQ(t.enter(0), "tmp = 9\n");
     EXPECT_FALSE(t.table->eingabe);
@@ -384,14 +270,14 @@ TEST(HighScore, AFreshTableTakesNoZero)
 
 TEST(HighScore, ButtonHighlightsComeAndGoWithoutSound)
 {
-    Table t;
+    HighScoreScreen t;
     t.show();
     seam::clearLog();
     highscore& h = *t.table;
 
     h.ueberfahren(22, 438, t.screen);
     EXPECT_TRUE(sameColour(pixelAt(t.screen, 21, 437), newGameHighlight));
-    EXPECT_TRUE(sameColour(pixelAt(t.screen, 20, 437), tableBackground));
+    EXPECT_TRUE(sameColour(pixelAt(t.screen, 20, 437), background));
     EXPECT_EQ(seam::logWith("SDL_UpdateRects"), std::vector<std::string>{"SDL_UpdateRects 21 437 8 6"});
     EXPECT_TRUE(h.markiert);
     EXPECT_FALSE(h.bereit);
@@ -402,7 +288,7 @@ TEST(HighScore, ButtonHighlightsComeAndGoWithoutSound)
 
     h.ueberfahren(300, 445, t.screen);
     EXPECT_EQ(seam::log(), std::vector<std::string>{"SDL_UpdateRects 0 0 640 480"});
-    EXPECT_TRUE(sameColour(pixelAt(t.screen, 21, 437), tableBackground));
+    EXPECT_TRUE(sameColour(pixelAt(t.screen, 21, 437), background));
     EXPECT_TRUE(sameColour(cellAt(t.screen, 0, 0), glyphColour(27, false))) << "the table survives";
     EXPECT_FALSE(h.markiert);
     EXPECT_TRUE(h.bereit);
@@ -413,7 +299,7 @@ TEST(HighScore, ButtonHighlightsComeAndGoWithoutSound)
 
     h.ueberfahren(570, 452, t.screen);
     EXPECT_TRUE(sameColour(pixelAt(t.screen, 523, 437), menuHighlight));
-    EXPECT_TRUE(sameColour(pixelAt(t.screen, 522, 437), tableBackground));
+    EXPECT_TRUE(sameColour(pixelAt(t.screen, 522, 437), background));
     EXPECT_TRUE(seam::logWith("Mix_PlayChannelTimed").empty());
 }
 
@@ -424,17 +310,13 @@ TEST(HighScore, MissingPicturesNeverCrash)
     for (bool all : {false, true}) {
         for (const char* missing : files) {
             SCOPED_TRACE(std::string(missing) + (all ? " and all others" : ""));
-            Table t;
+            HighScoreScreen t;
             for (const char* f : files)
                 if (all || f == missing)
                     seam::failLoads(f);
             t.show();
             t.enter(400);
-            SDL_Event key;
-            std::memset(&key, 0, sizeof key);
-            key.type = SDL_KEYDOWN;
-            key.key.keysym.sym = SDLK_q;
-            t.table->taste(t.screen, t.record, key);
+            t.table->taste(t.screen, t.record, seam::keyDown(SDLK_q));
             t.table->ueberfahren(30, 440, t.screen);
             t.table->ueberfahren(300, 300, t.screen);
 
@@ -472,7 +354,7 @@ TEST(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
     const SDLKey keys[] = {SDLK_a, SDLK_z, SDLK_SPACE, SDLK_PERIOD, SDLK_UNDERSCORE, SDLK_BACKSPACE, SDLK_RETURN};
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
-        Table t;
+        HighScoreScreen t;
         for (auto& name : t.record.namen)
             for (auto& cell : name)
                 cell = anyValue();
@@ -482,12 +364,8 @@ TEST(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
         t.show();
         t.enter(anyValue());
         for (int k = 0; k < 60; ++k) {
-            SDL_Event e;
-            std::memset(&e, 0, sizeof e);
-            e.type = SDL_KEYDOWN;
-            e.key.keysym.sym = keys[random() % (sizeof keys / sizeof keys[0])];
-            e.key.keysym.mod = SDLMod(random() % 2 ? KMOD_LSHIFT : KMOD_NONE);
-            t.table->taste(t.screen, t.record, e);
+            SDLKey sym = keys[random() % (sizeof keys / sizeof keys[0])];
+            t.table->taste(t.screen, t.record, seam::keyDown(sym, random() % 2 ? KMOD_LSHIFT : KMOD_NONE));
             ASSERT_GE(t.table->spalte, 0);
             ASSERT_LE(t.table->spalte, 19);
         }

@@ -1,85 +1,47 @@
-// The event loop's state machine: what each press, motion and key does in each screen,
-// the changes of screen in their order, and when the settings are saved.
+// The event loop's state machine: each press, motion and key on each screen, the changes of screen, the saves.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "highscore/highscore.h"
-#include "menu/menue.h"
 #include "field/screenW.h"
 #include "seam.h"
 #include "app/spiel.h"
 #include "support.h"
+#include "whole_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
-
-// Click points of the screens.
-const int newGameField[2] = {200, 18};
-const int menuField[2] = {120, 18};
-const int manualBack[2] = {580, 450};
-const int cup[2] = {545, 295};
-const int menuItem[7][2] = {{0, 0}, {300, 138}, {300, 170}, {300, 245}, {300, 285}, {300, 360}, {300, 205}};
-const int tableNewGame[2] = {80, 445};
-const int tableMenu[2] = {540, 445};
-
-int rowY(int row)
-{
-    return row <= 6 ? 16 + 24 * row + 8 : 85 + 25 * row + 8;
-}
-
-void click(const int (&at)[2])
-{
-    seam::setPointer(at[0], at[1]);
-    seam::press(at[0], at[1]);
-}
-
-void clickRow(int row)
-{
-    seam::press(140, rowY(row));
-}
 
 size_t saves()
 {
     return seam::logWith("rename").size();
 }
 
-// Runs start-up, then the scripted events, with stdout kept out of the test's output.
-std::unique_ptr<spiel> run()
-{
-    testing::internal::CaptureStdout();
-    auto game = std::make_unique<spiel>();
-    testing::internal::GetCapturedStdout();
-    return game;
-}
-
-class Loop : public testing::Test {
+// The program with its settings at their defaults, already saved once.
+class Loop : public WholeProgram {
 protected:
     void SetUp() override
     {
-        config defaults;
-        testing::internal::CaptureStdout();
-        defaults.zuruecksetzen();
-        testing::internal::GetCapturedStdout();
-        defaults.schreiben();
-        seam::reset();
+        defaultRecord().schreiben();
+        WholeProgram::SetUp();
     }
-
-    // The lines of the log between the first line starting with from and the end.
-    static std::vector<std::string> significant(const std::vector<std::string>& log)
-    {
-        std::vector<std::string> kept;
-        for (const std::string& line : log)
-            if (line.rfind("SDL_UpdateRects", 0) != 0 && line.rfind("IMG_Load", 0) != 0 &&
-                line.rfind("SDL_RWFromFile", 0) != 0 && line.rfind("Mix_PlayChannelTimed", 0) != 0)
-                kept.push_back(line);
-        return kept;
-    }
-
-    WorkDir dir;
 };
+
+// The log without screen updates, loads and effects: the pauses, fades and tunes a change of screen is made of.
+std::vector<std::string> withoutDrawsAndLoads(const std::vector<std::string>& log)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : log)
+        if (line.rfind("SDL_UpdateRects", 0) != 0 && line.rfind("IMG_Load", 0) != 0 &&
+            line.rfind("SDL_RWFromFile", 0) != 0 && line.rfind("Mix_PlayChannelTimed", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
 
 std::vector<std::string> repeat(const std::string& line, int n)
 {
@@ -98,6 +60,14 @@ const std::vector<std::string> fadeOut = join({{"SDL_SetAlpha 65536 50"}, repeat
 std::vector<std::string> fadeIn()
 {
     return join({{"SDL_SetAlpha 65536 50", "SDL_SetAlpha 0 0"}, repeat("SDL_Delay 10", 15), {"SDL_SetAlpha 0 0"}});
+}
+
+// The log of a script's one change of screen, from its fade out to the end, without draws and loads.
+std::vector<std::string> changeOfScreen()
+{
+    auto log = withoutDrawsAndLoads(seam::log());
+    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
+    return std::vector<std::string>(from, log.end());
 }
 
 } // namespace
@@ -131,8 +101,8 @@ TEST_F(Loop, HeldMotionThatIsNotFollowedLeavesTheDieWhereItWas)
 
 TEST_F(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
 {
-    click(cup);
-    clickRow(13);
+    click(at::cup);
+    click(at::row(13));
     auto game = run();
     EXPECT_EQ(game->spielblock->eingetragen, 1);
     EXPECT_FALSE(game->spielblock->buttonArray[13].getFrei());
@@ -145,13 +115,10 @@ TEST_F(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
 
 TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
 {
-    clickRow(1);
-    click(newGameField);
+    click(at::row(1));
+    click(at::toolbarNewGame);
     auto game = run();
-    auto log = significant(seam::log());
-    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
-    std::vector<std::string> change(from, log.end());
-    EXPECT_EQ(change, join({fadeOut, fadeIn()}));
+    EXPECT_EQ(changeOfScreen(), join({fadeOut, fadeIn()}));
     EXPECT_EQ(game->zustand, 1);
     EXPECT_EQ(game->spielblock->eingetragen, 0);
     EXPECT_TRUE(game->spielblock->buttonArray[1].getFrei());
@@ -160,13 +127,11 @@ TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
 
 TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
 {
-    click(menuField);
+    click(at::toolbarMenu);
     auto game = run();
-    auto log = significant(seam::log());
-    auto from = std::find(log.begin(), log.end(), "SDL_Delay 5") - 1;
-    std::vector<std::string> change(from, log.end());
-    EXPECT_EQ(change, join({fadeOut, {"Mix_HaltMusic", "Mix_FreeMusic", "Mix_LoadMUS sounds/track2.mod", "Mix_PlayMusic -1"},
-                            fadeIn()}));
+    EXPECT_EQ(changeOfScreen(),
+              join({fadeOut, {"Mix_HaltMusic", "Mix_FreeMusic", "Mix_LoadMUS sounds/track2.mod", "Mix_PlayMusic -1"},
+                    fadeIn()}));
     EXPECT_EQ(game->zustand, 2);
     EXPECT_NE(game->spielfeld, nullptr);
     EXPECT_NE(game->spielblock, nullptr);
@@ -176,12 +141,12 @@ TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
 
 TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
 {
-    click(menuField);
-    seam::press(10, 10);          // no item
-    click(menuItem[2]);           // sound off
-    click(menuItem[2]);           // sound on
-    click(menuItem[6]);           // music off
-    click(menuItem[6]);           // music on
+    click(at::toolbarMenu);
+    seam::press(10, 10);         // no item
+    click(at::menuSound);        // sound off
+    click(at::menuSound);        // sound on
+    click(at::menuMusic);        // music off
+    click(at::menuMusic);        // music on
     auto game = run();
     EXPECT_EQ(saves(), 5u);
     EXPECT_EQ(game->cfg.sound, 1);
@@ -195,16 +160,13 @@ TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
 
 TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
 {
-    config odd;
-    testing::internal::CaptureStdout();
-    odd.zuruecksetzen();
-    testing::internal::GetCapturedStdout();
+    config odd = defaultRecord();
     odd.sound = 5;
     odd.musik = -3;
     odd.schreiben();
-    click(menuField);
-    click(menuItem[2]);
-    click(menuItem[6]);
+    click(at::toolbarMenu);
+    click(at::menuSound);
+    click(at::menuMusic);
     auto game = run();
     EXPECT_EQ(game->cfg.sound, 1);
     EXPECT_EQ(game->cfg.musik, 1);
@@ -216,10 +178,10 @@ TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
 
 TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
 {
-    click(menuField);
-    click(menuItem[6]);              // music off
-    click(menuItem[1]);              // new game: loads track1 silently
-    click(menuField);                // back to the menu: loads track2 silently
+    click(at::toolbarMenu);
+    click(at::menuMusic);        // music off
+    click(at::menuNewGame);      // loads track1 silently
+    click(at::toolbarMenu);      // back to the menu: loads track2 silently
     auto game = run();
     EXPECT_EQ(game->cfg.musik, 0);
     EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 2u) << "start-up and the first change only";
@@ -228,8 +190,8 @@ TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
 
 TEST_F(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
 {
-    click(menuField);
-    click(menuItem[4]);
+    click(at::toolbarMenu);
+    click(at::menuManual);
     seam::press(300, 300);           // nothing on the manual page but its back field
     seam::key(SDLK_a);
     seam::motion(10, 10, false);
@@ -242,63 +204,67 @@ TEST_F(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
     testing::internal::CaptureStdout();
     // Continue the same program: the loop is entered again only through a new object,
     // so the way back is checked on the object's own operation.
-    EXPECT_TRUE(game->leisteKlick(manualBack[0], manualBack[1]));
+    EXPECT_TRUE(game->leisteKlick(at::manualBack.x, at::manualBack.y));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(game->zustand, 2);
     EXPECT_EQ(seam::logWith("Mix_LoadMUS"), std::vector<std::string>{"Mix_LoadMUS sounds/track2.mod"});
     EXPECT_GT(loads, 0u);
 }
 
-TEST_F(Loop, HighScoresFromTheMenuSaveTwiceAndKeepTheTune)
+// The press that opens the table reaches the table too and saves again; every press on the table saves.
+// Back to the menu the tune plays on; a new game starts its tune only once the game is drawn.
+TEST_F(Loop, HighScoresFromTheMenuAndTheWaysOnFromThem)
 {
-    click(menuField);
-    click(menuItem[3]);
-    auto game = run();
-    EXPECT_EQ(game->zustand, 3);
-    ASSERT_NE(game->rangliste, nullptr);
-    EXPECT_FALSE(game->rangliste->eingabe);
-    EXPECT_EQ(saves(), 2u);
-    EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), 2u) << "start-up and the way into the menu";
-}
-
-TEST_F(Loop, BackFromTheTableToTheMenuLetsTheTunePlayOn)
-{
-    click(menuField);
-    click(menuItem[3]);
-    click(tableMenu);
-    auto game = run();
-    EXPECT_EQ(game->zustand, 2);
-    EXPECT_EQ(game->rangliste, nullptr);
-    EXPECT_EQ(saves(), 3u);
-    EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), 2u);
-}
-
-TEST_F(Loop, NewGameFromTheTableStartsTheTuneAfterTheGameIsDrawn)
-{
-    click(menuField);
-    click(menuItem[3]);
-    click(tableNewGame);
-    auto game = run();
-    EXPECT_EQ(game->zustand, 1);
-    EXPECT_EQ(game->rangliste, nullptr);
-    auto log = seam::log();
-    auto load = std::find(log.rbegin(), log.rend(), "Mix_LoadMUS sounds/track1.xm").base() - 1;
-    ASSERT_GT(load, log.begin()) << "loaded at start-up and again for the new game";
-    auto sheetDrawn = std::find(load, log.end(), "IMG_Load images/cha.png");
-    auto play = std::find(load, log.end(), "Mix_PlayMusic -1");
-    EXPECT_LT(sheetDrawn, play);
-    EXPECT_NE(play, log.end());
+    const struct {
+        const char* way;
+        std::vector<Point> onTheTable;
+        int zustand;
+        size_t saves, tuneLoads;
+    } cases[] = {
+        {"into the table", {}, inRangliste, 2, 2},
+        {"back to the menu", {at::tableMenu}, imMenue, 3, 2},
+        {"a new game", {at::tableNewGame}, imSpiel, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        defaultRecord().schreiben();
+        seam::reset();
+        click(at::toolbarMenu);
+        click(at::menuHighScores);
+        for (Point p : c.onTheTable)
+            click(p);
+        auto game = run();
+        EXPECT_EQ(game->zustand, c.zustand);
+        EXPECT_EQ(saves(), c.saves);
+        EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), c.tuneLoads) << "start-up, the way into the menu, a new game";
+        if (c.zustand != inRangliste) {
+            EXPECT_EQ(game->rangliste, nullptr);
+        } else {
+            ASSERT_NE(game->rangliste, nullptr);
+            EXPECT_FALSE(game->rangliste->eingabe);
+        }
+        if (c.zustand == imSpiel) {
+            auto log = seam::log();
+            auto load = std::find(log.rbegin(), log.rend(), "Mix_LoadMUS sounds/track1.xm").base() - 1;
+            ASSERT_GT(load, log.begin()) << "loaded at start-up and again for the new game";
+            auto sheetDrawn = std::find(load, log.end(), "IMG_Load images/cha.png");
+            auto play = std::find(load, log.end(), "Mix_PlayMusic -1");
+            EXPECT_LT(sheetDrawn, play);
+            EXPECT_NE(play, log.end());
+        }
+    }
 }
 
 TEST_F(Loop, EscapeOnTheTableEndsAtOnce)
 {
     EXPECT_EXIT(
         {
-            click(menuField);
-            click(menuItem[3]);
+            click(at::toolbarMenu);
+            click(at::menuHighScores);
             seam::key(SDLK_ESCAPE);
-            run();
-            std::_Exit(7);
+            testing::internal::CaptureStdout(); // the death test holds standard error itself
+            spiel game;
+            std::_Exit(7); // the loop ran dry: the escape did not end the program
         },
         testing::ExitedWithCode(0), "");
 }
@@ -306,14 +272,11 @@ TEST_F(Loop, EscapeOnTheTableEndsAtOnce)
 // A whole game: thirteen rolls and picks, the table, a typed name, the click that saves it.
 TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
 {
-    for (int row = 1; row <= 13; ++row) {
-        click(cup);
-        clickRow(row);
-    }
+    scriptThirteenTurns();
     seam::key(SDLK_w, KMOD_LSHIFT);
     seam::key(SDLK_u);
     seam::key(SDLK_x, KMOD_RSHIFT);
-    seam::press(300, 300);            // a press anywhere on the table saves
+    click(at::tableElsewhere);
     auto game = run();
     ASSERT_EQ(game->zustand, 3);
     int score = game->spielblock->feldArray[17].wert - 1;
@@ -332,7 +295,7 @@ TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
     // Game over saves twice (the change and the press handed on), the press once more.
     EXPECT_EQ(saves(), 3u);
     // The table's tune starts before the game screen fades out.
-    auto log = significant(seam::log());
+    auto log = withoutDrawsAndLoads(seam::log());
     auto tune = std::find(log.begin(), log.end(), "Mix_LoadMUS sounds/track2.mod");
     ASSERT_NE(tune, log.end());
     EXPECT_EQ(std::vector<std::string>(tune + 1, tune + 2 + int(fadeOut.size())),
@@ -341,12 +304,12 @@ TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
 
 TEST_F(Loop, NewGameFromTheMenuStartsItsTuneBeforeTheGameFadesIn)
 {
-    click(menuField);
-    click(menuItem[1]);
+    click(at::toolbarMenu);
+    click(at::menuNewGame);
     auto game = run();
     EXPECT_EQ(game->zustand, 1);
     EXPECT_EQ(saves(), 1u);
-    auto log = significant(seam::log());
+    auto log = withoutDrawsAndLoads(seam::log());
     auto tune = std::find(log.begin(), log.end(), "Mix_LoadMUS sounds/track1.xm");
     tune = std::find(tune + 1, log.end(), "Mix_LoadMUS sounds/track1.xm");
     ASSERT_NE(tune, log.end());
@@ -359,14 +322,12 @@ TEST_F(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)
 {
     EXPECT_EXIT(
         {
-            for (int row = 1; row <= 13; ++row) {
-                click(cup);
-                clickRow(row);
-            }
+            scriptThirteenTurns();
             seam::key(SDLK_q);
             seam::key(SDLK_ESCAPE);
-            run();
-            std::_Exit(7);
+            testing::internal::CaptureStdout(); // the death test holds standard error itself
+            spiel game;
+            std::_Exit(7); // the loop ran dry: the escape did not end the program
         },
         testing::ExitedWithCode(0), "");
     config saved;

@@ -1,23 +1,14 @@
 // The main menu: its hit tests, the highlight with its tick, the switch indicators and missing media.
 #include "menu/menue.h"
+#include "pictures.h"
+#include "scratch_screen.h"
 #include "seam.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
-
-// Defined with the high-score tests.
-namespace fixtures {
-void savePicture(const std::string& path, int w, int h, const std::function<Rgb(int column)>& colourOf);
-void savePlain(const std::string& path, int w, int h, Rgb colour);
-void saveSound(const std::string& path);
-void makeFolders();
-} // namespace fixtures
-
-using namespace fixtures;
 
 namespace {
 
@@ -45,46 +36,41 @@ const Button buttons[] = {
     {6, 273, 198, 329, 214, "images/menu8.png", 272, 197, {250, 130, 0}},
 };
 
-void menuMedia()
+void saveMenuMedia()
 {
-    makeFolders();
-    savePlain("images/menueback.png", 640, 480, background);
+    StandInPicture(640, 480, background).save("images/menueback.png");
     for (const Button& b : buttons)
-        savePlain(b.picture, highlightWidth, highlightHeight, b.colour);
-    savePicture("images/menu6.png", 80, indicatorHeight,
-                [](int x) { return x < 35 ? onLook : x < 45 ? gap : offLook; });
-    saveSound("sounds/tick1.wav");
+        StandInPicture(highlightWidth, highlightHeight, b.colour).save(b.picture);
+    StandInPicture(80, indicatorHeight, offLook)
+        .paint(0, 0, 35, indicatorHeight, onLook)
+        .paint(35, 0, 10, indicatorHeight, gap)
+        .save("images/menu6.png");
+    saveSilence("sounds/tick1.wav", 64, 1, 22050);
 }
 
 class Menu : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::make_unique<WorkDir>(false);
-        menuMedia();
-        display = std::make_unique<DummyScreen>();
-        screen = display->screen;
         fill(screen, background.r, background.g, background.b);
         settings.sound = 1;
         settings.musik = 1;
-        seam::reset();
     }
 
-    void TearDown() override
+    // Each menu gets a store of its own, as a fresh program would.
+    void open()
     {
         menu.reset();
-        display.reset();
-        dir.reset();
+        pictures = std::make_unique<PictureStore>();
+        menu = std::make_unique<menue>(screen, settings, *pictures);
     }
-
-    void open() { menu = std::make_unique<menue>(screen, settings); }
     void move(int x, int y) { menu->ueberfahren(x, y, screen, settings); }
     bool shows(int x, int y, Rgb colour) { return sameColour(pixelAt(screen, x, y), colour); }
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<DummyScreen> display;
-    SDL_Surface* screen = nullptr;
+    ScratchScreen scratch{saveMenuMedia};
+    SDL_Surface* const screen = scratch.screen;
     config settings;
+    std::unique_ptr<PictureStore> pictures;
     std::unique_ptr<menue> menu;
 };
 

@@ -1,11 +1,10 @@
-// Missing pictures and sounds: a whole scripted game with the table, the menu and the manual page, run with
-// images/ gone, with sounds/ gone and with each single file gone; the game must play on and say only what it
-// is designed to say.
+// A tour of the whole game with images/, sounds/ or any one file gone: it plays on and says only what it should.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "seam.h"
 #include "app/spiel.h"
 #include "support.h"
+#include "whole_game.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,7 @@ const char* const dicePictures[] = {"w1.gif", "w1.png", "w2.png", "w3.png", "w4.
                                     "w5.png", "w6.png", "becher.png", "becher1.png"};
 
 // What is taken away: a whole folder ("images", "sounds") or one file ("images/w3.png").
-std::vector<std::string> cases()
+std::vector<std::string> whatGoesMissing()
 {
     std::vector<std::string> all = {"images", "sounds"};
     for (const char* p : pictures)
@@ -67,18 +66,7 @@ void linkMediaBut(const std::string& gone)
     }
 }
 
-void click(int x, int y)
-{
-    seam::setPointer(x, y);
-    seam::press(x, y);
-}
-
-int rowY(int row)
-{
-    return row <= 6 ? 16 + 24 * row + 8 : 85 + 25 * row + 8;
-}
-
-// A whole game with a drag and a roll in every turn, the name typed, then every other screen; it ends in the menu.
+// A whole game with a drag before it, the name typed, then every other screen; it ends in the menu.
 void scriptTheTour()
 {
     seam::motion(360, 330, false);
@@ -86,43 +74,31 @@ void scriptTheTour()
     seam::motion(350, 200, true);
     seam::motion(350, 330, true);
     seam::motion(300, 300, false);
-    for (int row = 1; row <= 13; ++row) {
-        click(545, 295);             // cup
-        click(140, rowY(row));
-    }
+    scriptThirteenTurns();
     seam::key(SDLK_w, KMOD_LSHIFT);
     seam::key(SDLK_u);
     seam::key(SDLK_x, KMOD_RSHIFT);
     seam::key(SDLK_BACKSPACE);
     seam::key(SDLK_z);
-    seam::motion(80, 445, false);    // table highlight on and off
+    seam::motion(at::tableNewGame.x, at::tableNewGame.y, false);  // table highlight on and off
     seam::motion(300, 300, false);
-    click(300, 300);                 // saves the name
-    click(540, 445);                 // to the menu
-    seam::motion(300, 138, false);   // menu highlight on and off
+    click(at::tableElsewhere);       // saves the name
+    click(at::tableMenu);
+    seam::motion(at::menuNewGame.x, at::menuNewGame.y, false);    // menu highlight on and off
     seam::motion(10, 10, false);
     for (int i = 0; i < 3; ++i)
-        click(300, 170);             // sound off, on, off
-    click(300, 205);                 // music off
-    click(300, 205);                 // music on
-    click(300, 245);                 // high scores
-    click(540, 445);                 // back to the menu
-    click(300, 285);                 // manual page
-    click(580, 450);                 // back to the menu
-    click(300, 138);                 // new game
-    click(545, 295);
-    click(140, rowY(13));
-    click(200, 18);                  // toolbar new game
-    click(120, 18);                  // toolbar menu
-}
-
-config defaults()
-{
-    config c;
-    testing::internal::CaptureStdout();
-    c.zuruecksetzen();
-    testing::internal::GetCapturedStdout();
-    return c;
+        click(at::menuSound);        // off, on, off
+    click(at::menuMusic);            // off
+    click(at::menuMusic);            // on
+    click(at::menuHighScores);
+    click(at::tableMenu);
+    click(at::menuManual);
+    click(at::manualBack);
+    click(at::menuNewGame);
+    click(at::cup);
+    click(at::row(13));
+    click(at::toolbarNewGame);
+    click(at::toolbarMenu);
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -139,10 +115,9 @@ std::string diceMessage(const std::string& name)
     return "Konnte " + name + " nicht laden";
 }
 
-class MissingMedia : public testing::TestWithParam<std::string> {
+class MissingMedia : public WholeProgram, public testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override { seam::reset(); }
-    WorkDir dir{false};
+    MissingMedia() : WholeProgram(false) {}
 };
 
 } // namespace
@@ -152,14 +127,9 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
     const std::string gone = GetParam();
     linkMediaBut(gone);
     ASSERT_FALSE(HasFatalFailure());
-    defaults().schreiben();
+    defaultRecord().schreiben();
     scriptTheTour();
-
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    auto game = std::make_unique<spiel>();
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    auto game = run();
 
     EXPECT_EQ(seam::pending(), 0) << "the loop reached the end of the script";
     EXPECT_EQ(game->zustand, imMenue);
@@ -191,7 +161,7 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
         EXPECT_EQ(messages, isGone(gone, path) ? attempts / 2 : 0u) << name;
     }
 
-    config expected = defaults();
+    config expected = defaultRecord();
     expected.sound = 0;
     // The dice roll even without their pictures (the cup keeps its designed size), so the game
     // enters row 0 of a fresh table, whose rows are all alike: only the score and the typed name differ.
@@ -200,16 +170,16 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
     std::fill_n(expected.namen[0], 21, 26);
     const int32_t typed[] = {122, 20, 25};   // W, u, z: the X was taken back
     std::copy(std::begin(typed), std::end(typed), expected.namen[0]);
-    unsigned char want[config::dateiGroesse], have[config::dateiGroesse];
+    unsigned char want[recordLayout::size], have[recordLayout::size];
     expected.inBytes(want);
     game->cfg.inBytes(have);
     EXPECT_EQ(std::memcmp(want, have, sizeof want), 0) << "the record in memory";
     std::vector<unsigned char> file = readFile("wuxal.conf");
-    ASSERT_EQ(file.size(), size_t(config::dateiGroesse));
+    ASSERT_EQ(file.size(), recordLayout::size);
     EXPECT_EQ(std::memcmp(want, file.data(), sizeof want), 0) << "the record in the file";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFolderAndFile, MissingMedia, testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(EachFolderAndFile, MissingMedia, testing::ValuesIn(whatGoesMissing()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              for (char& c : name)

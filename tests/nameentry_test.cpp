@@ -1,72 +1,31 @@
 // Typing a name into a new high-score row: the codes in the record and the glyphs on the screen.
-#include "highscore/highscore.h"
+#include "highscore_fixture.h"
 #include "seam.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
-// Defined with the high-score tests.
-namespace fixtures {
-void tableMedia();
-Rgb glyphColour(int glyph, bool upper);
-Rgb digitColour(int d);
-Rgb cellAt(SDL_Surface* s, int row, int cell);
-extern const Rgb tableBackground;
-extern const Rgb arrowColour;
-extern const Rgb newGameHighlight;
-} // namespace fixtures
-
-using namespace fixtures;
+using namespace tableMedia;
 
 namespace {
 
 const int blank = 26, underscore = 28;
-
-SDL_Event keyDown(SDLKey sym, int mod = KMOD_NONE)
-{
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = SDLMod(mod);
-    return e;
-}
 
 // The high-score screen after a finished game's score entered row 2.
 class NameEntry : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::make_unique<WorkDir>(false);
-        tableMedia();
-        display = std::make_unique<DummyScreen>();
-        screen = display->screen;
-        testing::internal::CaptureStdout();
-        record.zuruecksetzen();
-        int scores[] = {300, 250, 200, 150, 100, 50, 40, 30, 20, 10};
-        std::memcpy(record.punkte, scores, sizeof scores);
-        seam::reset();
-        table = std::make_unique<highscore>();
-        table->hintergrundZeichnen(screen);
-        table->tabelleZeichnen(screen, record);
-        table->eintragen(screen, record, 220);
-        testing::internal::GetCapturedStdout();
+        setScores(record, {300, 250, 200, 150, 100, 50, 40, 30, 20, 10});
+        tableScreen.show();
+        EXPECT_EQ(tableScreen.enter(220), "tmp = 2\n");
         seam::clearLog();
     }
 
-    void TearDown() override
-    {
-        table.reset();
-        display.reset();
-        dir.reset();
-    }
-
-    void type(SDLKey sym, int mod = KMOD_NONE) { table->taste(screen, record, keyDown(sym, mod)); }
+    void type(SDLKey sym, int mod = KMOD_NONE) { table->taste(screen, record, seam::keyDown(sym, SDLMod(mod))); }
 
     void typeLetters(const char* letters)
     {
@@ -83,11 +42,10 @@ protected:
         EXPECT_TRUE(sameColour(cellAt(table->hintergrund, 2, c), glyphColour(glyph, upper))) << "cell " << c;
     }
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<DummyScreen> display;
-    SDL_Surface* screen = nullptr;
-    config record;
-    std::unique_ptr<highscore> table;
+    HighScoreScreen tableScreen;
+    SDL_Surface* const screen = tableScreen.screen;
+    config& record = tableScreen.record;
+    std::unique_ptr<highscore>& table = tableScreen.table;
 };
 
 } // namespace
@@ -218,7 +176,7 @@ TEST_F(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
     ASSERT_TRUE(sameColour(pixelAt(screen, 21, 437), newGameHighlight));
     table->ueberfahren(100, 300, screen);
 
-    EXPECT_TRUE(sameColour(pixelAt(screen, 21, 437), tableBackground));
+    EXPECT_TRUE(sameColour(pixelAt(screen, 21, 437), background));
     EXPECT_TRUE(sameColour(shown(0), glyphColour(14, false)));
     EXPECT_TRUE(sameColour(shown(1), glyphColour(10, false)));
     EXPECT_TRUE(sameColour(shown(2), glyphColour(underscore, true)));
@@ -227,24 +185,13 @@ TEST_F(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
 
 TEST(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
 {
-    WorkDir dir(false);
-    tableMedia();
-    DummyScreen display;
-    config record;
-    testing::internal::CaptureStdout();
-    record.zuruecksetzen();
-    testing::internal::GetCapturedStdout();
-    seam::reset();
-    {
-        highscore h;
-        h.hintergrundZeichnen(display.screen);
-        h.tabelleZeichnen(display.screen, record);
-        config before = record;
-        seam::clearLog();
-        for (SDLKey k : {SDLK_a, SDLK_SPACE, SDLK_BACKSPACE, SDLK_PERIOD})
-            h.taste(display.screen, record, keyDown(k));
-        EXPECT_EQ(0, std::memcmp(&before, &record, sizeof before));
-        EXPECT_TRUE(seam::log().empty());
-        EXPECT_TRUE(sameColour(cellAt(display.screen, 0, 0), glyphColour(27, false)));
-    }
+    HighScoreScreen t;
+    t.show();
+    config before = t.record;
+    seam::clearLog();
+    for (SDLKey k : {SDLK_a, SDLK_SPACE, SDLK_BACKSPACE, SDLK_PERIOD})
+        t.table->taste(t.screen, t.record, seam::keyDown(k));
+    EXPECT_EQ(0, std::memcmp(&before, &t.record, sizeof before));
+    EXPECT_TRUE(seam::log().empty());
+    EXPECT_TRUE(sameColour(cellAt(t.screen, 0, 0), glyphColour(27, false)));
 }

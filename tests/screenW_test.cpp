@@ -1,9 +1,10 @@
 // The play field: a fresh turn, dragging dice, the roll with its values, pauses, sound and pixels.
 #include "core/config.h"
 #include "field/screenW.h"
+#include "field_media.h"
+#include "scratch_screen.h"
 #include "seam.h"
 #include "support.h"
-#include "wuerfel_bilder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ const int landY[6] = {0, 295, 367, 367, 295, 295};
 const int cupX = 535, cupY = 280;
 const Rgb black{0, 0, 0};
 
-config settings(int sound)
+config settingsWithSound(int sound)
 {
     config c;
     c.sound = sound;
@@ -51,44 +52,37 @@ bool shows(SDL_Surface* screen, int x, int y, Rgb colour)
     return sameColour(pixelAt(screen, x, y), colour);
 }
 
+// The play field on the stand-ins a test writes first.
 class Field : public testing::Test {
 protected:
-    // Builds the play field on the dummy screen with the pictures already in place;
+    // Builds a fresh play field, with a picture store of its own as a fresh program would have;
     // arrange runs after the seam has been reset, right before the field is made.
-    void open(const std::function<void()>& arrange = [] {})
-    {
-        display = std::make_unique<DummyScreen>();
-        seam::reset();
-        arrange();
-        feld = std::make_unique<screenW>(display->screen);
-        screen = display->screen;
-    }
-
-    // Writing the stand-in pictures goes through the seam, so it must start clean.
-    void SetUp() override { seam::reset(); }
-
-    void TearDown() override
+    void open(const std::function<void()>& arrange = {})
     {
         feld.reset();
-        display.reset();
+        pictures = std::make_unique<PictureStore>();
+        seam::reset();
+        if (arrange)
+            arrange();
+        feld = std::make_unique<screenW>(screen, *pictures);
     }
 
     wuerfel& die(int i) { return feld->wuerfelArray[i]; }
     wuerfel& cup() { return feld->wuerfelArray[6]; }
 
-    void roll(int sound = 1) { feld->wuerfeln(cupX + 10, cupY + 10, screen, settings(sound)); }
+    void roll(int sound = 1) { feld->wuerfeln(cupX + 10, cupY + 10, screen, settingsWithSound(sound)); }
 
-    WorkDir dir{false};
-    std::unique_ptr<DummyScreen> display;
+    ScratchScreen scratch;
+    SDL_Surface* const screen = scratch.screen;
+    std::unique_ptr<PictureStore> pictures;
     std::unique_ptr<screenW> feld;
-    SDL_Surface* screen = nullptr;
 };
 
 } // namespace
 
 TEST_F(Field, ANewFieldLoadsItsPartsAndShowsSixesWithValueZero)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
 
     std::vector<std::string> loads = {"IMG_Load images/ablage.png", "IMG_Load images/int1.png",
@@ -115,28 +109,28 @@ TEST_F(Field, ANewFieldLoadsItsPartsAndShowsSixesWithValueZero)
         EXPECT_TRUE(die(i).imWurf);
         EXPECT_EQ(die(i).wert, 0);
         // The blank die's picture is loaded, but the screen still shows the sixes.
-        EXPECT_EQ(die(i).getBreite(), bilder::dieSize);
-        EXPECT_TRUE(shows(screen, startX[i], startY[i], bilder::face(6))) << i;
-        EXPECT_TRUE(shows(screen, startX[i] + 29, startY[i] + 29, bilder::face(6))) << i;
+        EXPECT_EQ(die(i).getBreite(), fieldMedia::dieSize);
+        EXPECT_TRUE(shows(screen, startX[i], startY[i], fieldMedia::face(6))) << i;
+        EXPECT_TRUE(shows(screen, startX[i] + 29, startY[i] + 29, fieldMedia::face(6))) << i;
     }
     EXPECT_EQ(cup().getX(), cupX);
     EXPECT_EQ(cup().getY(), cupY);
     EXPECT_EQ(cup().wert, 7);
-    EXPECT_TRUE(shows(screen, cupX, cupY, bilder::face(7)));
+    EXPECT_TRUE(shows(screen, cupX, cupY, fieldMedia::face(7)));
 
-    EXPECT_TRUE(shows(screen, 318, 109, bilder::tray));
-    EXPECT_TRUE(shows(screen, 625, 458, bilder::lowerPart));
-    EXPECT_TRUE(shows(screen, 326, 259, bilder::marker));
+    EXPECT_TRUE(shows(screen, 318, 109, fieldMedia::tray));
+    EXPECT_TRUE(shows(screen, 625, 458, fieldMedia::lowerPart));
+    EXPECT_TRUE(shows(screen, 326, 259, fieldMedia::marker));
     EXPECT_TRUE(shows(screen, 317, 109, black));
     EXPECT_TRUE(shows(screen, 626, 458, black));
-    EXPECT_TRUE(shows(screen, 443, 86, bilder::digit(3)));
-    EXPECT_TRUE(shows(screen, 462, 105, bilder::digit(3)));
+    EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(3)));
+    EXPECT_TRUE(shows(screen, 462, 105, fieldMedia::digit(3)));
     EXPECT_TRUE(shows(screen, 463, 105, black));
 }
 
 TEST_F(Field, EveryFieldSeedsTheGeneratorWithTheTime)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     std::srand(12345);
     std::time_t before = std::time(nullptr);
     open();
@@ -152,7 +146,7 @@ TEST_F(Field, EveryFieldSeedsTheGeneratorWithTheTime)
 
 TEST_F(Field, DraggingPicksFollowsAndLetsGo)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
     auto drawn = [] { return seam::logWith("SDL_UpdateRects"); };
     const std::vector<std::string> whole = {"SDL_UpdateRects 0 0 640 480"};
@@ -181,10 +175,10 @@ TEST_F(Field, DraggingPicksFollowsAndLetsGo)
     EXPECT_EQ(die(1).getY(), 190);
     EXPECT_FALSE(die(1).imWurf);
     // The first drag shows all five with the blank picture, the cup with its own.
-    EXPECT_TRUE(shows(screen, 390, 190, bilder::face(0)));
-    EXPECT_TRUE(shows(screen, 400, 309, bilder::face(0)));
-    EXPECT_TRUE(shows(screen, cupX, cupY, bilder::face(7)));
-    EXPECT_TRUE(shows(screen, 340, 309, bilder::lowerPart));
+    EXPECT_TRUE(shows(screen, 390, 190, fieldMedia::face(0)));
+    EXPECT_TRUE(shows(screen, 400, 309, fieldMedia::face(0)));
+    EXPECT_TRUE(shows(screen, cupX, cupY, fieldMedia::face(7)));
+    EXPECT_TRUE(shows(screen, 340, 309, fieldMedia::lowerPart));
 
     // The held die follows a pointer that left it and stops at the tray's limits.
     feld->ziehen(20, 30, screen, true);
@@ -224,7 +218,7 @@ TEST_F(Field, DraggingPicksFollowsAndLetsGo)
 
 TEST_F(Field, TheHitTestIncludesEdgesAndPrefersTheLowerNumber)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
     struct Case {
         int mx, my;
@@ -247,7 +241,7 @@ TEST_F(Field, TheHitTestIncludesEdgesAndPrefersTheLowerNumber)
 
 TEST_F(Field, TheRollDrawsOncePerRolledDieInDieOrder)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
     const unsigned seed = 4711;
     std::vector<int> expected = faces(seed, 8);
@@ -292,7 +286,7 @@ TEST_F(Field, TheRollDrawsOncePerRolledDieInDieOrder)
     EXPECT_EQ(seam::totalDelay(), 1180u);
     EXPECT_EQ(seam::logWith("Mix_PlayChannelTimed").size(), 1u);
     EXPECT_EQ(std::rand(), ninthDraw);
-    EXPECT_TRUE(shows(screen, 443, 86, bilder::digit(0)));
+    EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(0)));
 
     // A fourth click does nothing at all.
     die(3).setPosition(400, 300);
@@ -301,75 +295,72 @@ TEST_F(Field, TheRollDrawsOncePerRolledDieInDieOrder)
     EXPECT_TRUE(seam::log().empty());
     EXPECT_EQ(feld->wuerfe, 0);
     EXPECT_EQ(die(3).wert, before[2]);
-    EXPECT_TRUE(shows(screen, 443, 86, bilder::digit(0)));
+    EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(0)));
 }
 
 TEST_F(Field, ARollPausesFrameByFrameAndUpdatesOnlyTheLowerPart)
 {
-    bilder::field();
-    open();
-    const unsigned seed = 2024;
-    std::vector<int> values = faces(seed, 5);
-    std::srand(seed);
-    seam::clearLog();
-    roll();
+    fieldMedia::saveAll();
+    // With the sound off the roll is the very same, only silent.
+    const struct {
+        int sound;
+        unsigned seed;
+    } cases[] = {{1, 2024}, {0, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sound ? "sound on" : "sound off");
+        open();
+        std::vector<int> values = faces(c.seed, 5);
+        std::srand(c.seed);
+        seam::clearLog();
+        roll(c.sound);
 
-    std::vector<unsigned> pauses(80, 10);
-    pauses.insert(pauses.end(), 9, 20);
-    pauses.push_back(200);
-    EXPECT_EQ(seam::delays(), pauses);
-    EXPECT_EQ(seam::totalDelay(), 1180u);
+        std::vector<unsigned> pauses(80, 10);
+        pauses.insert(pauses.end(), 9, 20);
+        pauses.push_back(200);
+        EXPECT_EQ(seam::delays(), pauses);
+        EXPECT_EQ(seam::totalDelay(), 1180u);
 
-    // The whole roll as SDL sees it: values first, then the sound, the cleared tray and the frames.
-    const std::string lowerPart = "SDL_UpdateRects 323 256 300 200";
-    std::vector<std::string> trace;
-    for (int v : values)
-        trace.push_back(std::string("IMG_Load ") + bilder::path(unsigned(v)));
-    trace.push_back("Mix_PlayChannelTimed sounds/wuerfel13.wav -1 0 -1");
-    trace.push_back("SDL_UpdateRects 318 109 308 350");
-    for (int frame = 0; frame < 80; ++frame) {
+        // The whole roll as SDL sees it: values first, then the sound, the cleared tray and the frames.
+        const std::string lowerPart = "SDL_UpdateRects 323 256 300 200";
+        std::vector<std::string> trace;
+        for (int v : values)
+            trace.push_back(std::string("IMG_Load ") + fieldMedia::path(unsigned(v)));
+        if (c.sound)
+            trace.push_back("Mix_PlayChannelTimed sounds/wuerfel13.wav -1 0 -1");
+        trace.push_back("SDL_UpdateRects 318 109 308 350");
+        for (int frame = 0; frame < 80; ++frame) {
+            trace.push_back(lowerPart);
+            trace.push_back("SDL_Delay 10");
+        }
+        trace.push_back("IMG_Load images/becher1.png");
         trace.push_back(lowerPart);
-        trace.push_back("SDL_Delay 10");
-    }
-    trace.push_back("IMG_Load images/becher1.png");
-    trace.push_back(lowerPart);
-    for (int frame = 0; frame < 9; ++frame) {
+        for (int frame = 0; frame < 9; ++frame) {
+            trace.push_back(lowerPart);
+            trace.push_back("SDL_Delay 20");
+        }
+        trace.push_back("SDL_Delay 200");
+        trace.push_back("IMG_Load images/becher.png");
         trace.push_back(lowerPart);
-        trace.push_back("SDL_Delay 20");
-    }
-    trace.push_back("SDL_Delay 200");
-    trace.push_back("IMG_Load images/becher.png");
-    trace.push_back(lowerPart);
-    trace.push_back("SDL_UpdateRects 443 86 20 20");
-    EXPECT_EQ(seam::log(), trace);
-}
+        trace.push_back("SDL_UpdateRects 443 86 20 20");
+        EXPECT_EQ(seam::log(), trace);
+        EXPECT_EQ(seam::logWith("Mix_PlayChannelTimed").size(), c.sound ? 1u : 0u);
+        EXPECT_EQ(seam::logWith("SDL_UpdateRects").size(), 93u);
 
-TEST_F(Field, WithSoundOffTheRollIsTheSameButSilent)
-{
-    bilder::field();
-    open();
-    const unsigned seed = 99;
-    std::vector<int> expected = faces(seed, 5);
-    std::srand(seed);
-    seam::clearLog();
-    roll(0);
-    EXPECT_TRUE(seam::logWith("Mix_PlayChannelTimed").empty());
-    EXPECT_EQ(seam::totalDelay(), 1180u);
-    EXPECT_EQ(seam::logWith("SDL_UpdateRects").size(), 93u);
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(die(i).wert, expected[size_t(i - 1)]);
-    EXPECT_EQ(feld->wuerfe, 2);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(die(i).wert, values[size_t(i - 1)]);
+        EXPECT_EQ(feld->wuerfe, 2);
+    }
 }
 
 TEST_F(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
     struct Case {
         int mx, my;
         bool rolls;
     };
-    const int right = cupX + bilder::cupSize[0], bottom = cupY + bilder::cupSize[1];
+    const int right = cupX + fieldMedia::cupSize[0], bottom = cupY + fieldMedia::cupSize[1];
     const Case cases[] = {
         {cupX - 1, cupY + 5, false}, {cupX + 5, cupY - 1, false}, {right + 1, cupY + 5, false},
         {cupX + 5, bottom + 1, false}, {100, 100, false},         {cupX, cupY, true},
@@ -378,7 +369,7 @@ TEST_F(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
     int left = 3;
     for (const Case& c : cases) {
         seam::clearLog();
-        feld->wuerfeln(c.mx, c.my, screen, settings(1));
+        feld->wuerfeln(c.mx, c.my, screen, settingsWithSound(1));
         if (c.rolls)
             --left;
         EXPECT_EQ(feld->wuerfe, left) << c.mx << "," << c.my;
@@ -388,30 +379,30 @@ TEST_F(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
 
 TEST_F(Field, TheScreenShowsLowerPartDiceAndDigitWhereTheyBelong)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     open();
     std::srand(7);
     die(2).setPosition(380, 150);
     roll();
 
     // The lower part is redrawn at (323, 256), three pixels up and left of where the tray has it.
-    EXPECT_TRUE(shows(screen, 323, 256, bilder::marker));
-    EXPECT_TRUE(shows(screen, 326, 260, bilder::lowerPart));
-    EXPECT_TRUE(shows(screen, 622, 455, bilder::lowerPart));
-    EXPECT_TRUE(shows(screen, 322, 256, bilder::tray));
-    EXPECT_TRUE(shows(screen, 323, 255, bilder::tray));
+    EXPECT_TRUE(shows(screen, 323, 256, fieldMedia::marker));
+    EXPECT_TRUE(shows(screen, 326, 260, fieldMedia::lowerPart));
+    EXPECT_TRUE(shows(screen, 622, 455, fieldMedia::lowerPart));
+    EXPECT_TRUE(shows(screen, 322, 256, fieldMedia::tray));
+    EXPECT_TRUE(shows(screen, 323, 255, fieldMedia::tray));
     // The kept die stays blank where it was put; the rolled ones show their faces where they land.
-    EXPECT_TRUE(shows(screen, 380, 150, bilder::face(0)));
+    EXPECT_TRUE(shows(screen, 380, 150, fieldMedia::face(0)));
     for (int i = 1; i <= 5; ++i) {
         if (i == 2)
             continue;
-        EXPECT_TRUE(shows(screen, landX[i], landY[i], bilder::face(unsigned(die(i).wert)))) << i;
-        EXPECT_TRUE(shows(screen, landX[i] + 29, landY[i] + 29, bilder::face(unsigned(die(i).wert)))) << i;
+        EXPECT_TRUE(shows(screen, landX[i], landY[i], fieldMedia::face(unsigned(die(i).wert)))) << i;
+        EXPECT_TRUE(shows(screen, landX[i] + 29, landY[i] + 29, fieldMedia::face(unsigned(die(i).wert)))) << i;
     }
-    EXPECT_TRUE(shows(screen, 500, 340, bilder::lowerPart));
-    EXPECT_TRUE(shows(screen, cupX, cupY, bilder::face(7)));
-    EXPECT_TRUE(shows(screen, 443, 86, bilder::digit(2)));
-    EXPECT_TRUE(shows(screen, 462, 105, bilder::digit(2)));
+    EXPECT_TRUE(shows(screen, 500, 340, fieldMedia::lowerPart));
+    EXPECT_TRUE(shows(screen, cupX, cupY, fieldMedia::face(7)));
+    EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(2)));
+    EXPECT_TRUE(shows(screen, 462, 105, fieldMedia::digit(2)));
 
     // A new turn puts the dice back but leaves their faces on screen, and shows three rolls.
     std::vector<int> rolled;
@@ -423,15 +414,15 @@ TEST_F(Field, TheScreenShowsLowerPartDiceAndDigitWhereTheyBelong)
         EXPECT_EQ(die(i).wert, 0);
         EXPECT_EQ(die(i).getX(), startX[i]);
         EXPECT_TRUE(die(i).imWurf);
-        EXPECT_TRUE(shows(screen, startX[i], startY[i], bilder::face(unsigned(rolled[size_t(i - 1)])))) << i;
+        EXPECT_TRUE(shows(screen, startX[i], startY[i], fieldMedia::face(unsigned(rolled[size_t(i - 1)])))) << i;
     }
-    EXPECT_TRUE(shows(screen, 380, 150, bilder::tray));
-    EXPECT_TRUE(shows(screen, 443, 86, bilder::digit(3)));
+    EXPECT_TRUE(shows(screen, 380, 150, fieldMedia::tray));
+    EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(3)));
 }
 
 TEST_F(Field, WithoutTrayDigitsAndSoundTheGameGoesOnQuietly)
 {
-    bilder::dice();
+    fieldMedia::saveDice();
     testing::internal::CaptureStdout();
     open();
     feld->ziehen(300, 300, screen, false);
@@ -448,12 +439,12 @@ TEST_F(Field, WithoutTrayDigitsAndSoundTheGameGoesOnQuietly)
     EXPECT_EQ(updates.front(), "SDL_UpdateRects 318 109 308 350");
     EXPECT_EQ(updates.at(updates.size() - 2), "SDL_UpdateRects 323 256 300 200");
     EXPECT_EQ(updates.back(), "SDL_UpdateRects 443 86 20 20");
-    EXPECT_TRUE(shows(screen, landX[2], landY[2], bilder::face(unsigned(die(2).wert))));
+    EXPECT_TRUE(shows(screen, landX[2], landY[2], fieldMedia::face(unsigned(die(2).wert))));
 }
 
 TEST_F(Field, AMissingDiePicturePrintsItsMessageAndTheGameGoesOn)
 {
-    bilder::field();
+    fieldMedia::saveAll();
     testing::internal::CaptureStdout();
     open([] { seam::failLoads("images/w1.gif"); });
     std::string fiveTimes;
@@ -462,12 +453,12 @@ TEST_F(Field, AMissingDiePicturePrintsItsMessageAndTheGameGoesOn)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), fiveTimes);
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(die(i).wert, 0);
-        EXPECT_EQ(die(i).getBreite(), bilder::dieSize);
+        EXPECT_EQ(die(i).getBreite(), fieldMedia::dieSize);
     }
     // The dice keep showing the sixes, and can still be moved and rolled.
     feld->ziehen(300, 300, screen, false);
     feld->ziehen(345, 315, screen, true);
-    EXPECT_TRUE(shows(screen, 335, 305, bilder::face(6)));
+    EXPECT_TRUE(shows(screen, 335, 305, fieldMedia::face(6)));
     roll();
     EXPECT_EQ(feld->wuerfe, 2);
     for (int i = 1; i <= 5; ++i)

@@ -142,7 +142,7 @@ void release(int x, int y, int which)
     button(SDL_MOUSEBUTTONUP, x, y, which);
 }
 
-void key(SDLKey sym, SDLMod mod)
+SDL_Event keyDown(SDLKey sym, SDLMod mod)
 {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
@@ -150,7 +150,12 @@ void key(SDLKey sym, SDLMod mod)
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
-    push(e);
+    return e;
+}
+
+void key(SDLKey sym, SDLMod mod)
+{
+    push(keyDown(sym, mod));
 }
 
 void quit()

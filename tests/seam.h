@@ -17,6 +17,8 @@ void motion(int x, int y, bool leftHeld);
 void press(int x, int y, int button = SDL_BUTTON_LEFT);
 void release(int x, int y, int button = SDL_BUTTON_LEFT);
 void key(SDLKey sym, SDLMod mod = KMOD_NONE);
+// The event key() adds, for code that takes events straight from the test.
+SDL_Event keyDown(SDLKey sym, SDLMod mod = KMOD_NONE);
 void quit();
 void push(const SDL_Event& event);
 int pending();

@@ -3,45 +3,35 @@
 #include "seam.h"
 #include "app/spiel.h"
 #include "support.h"
+#include "whole_game.h"
 #include "SDL_image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
 
 std::vector<unsigned char> defaultImage()
 {
-    config c;
-    testing::internal::CaptureStdout();
-    c.zuruecksetzen();
-    testing::internal::GetCapturedStdout();
-    std::vector<unsigned char> bytes(config::dateiGroesse);
-    c.inBytes(bytes.data());
+    std::vector<unsigned char> bytes(recordLayout::size);
+    defaultRecord().inBytes(bytes.data());
     return bytes;
 }
 
-// Runs the program until the scripted events are used up.
-std::unique_ptr<spiel> runGame()
-{
-    return std::make_unique<spiel>();
-}
+using StartUp = WholeProgram;
+using EventLoop = WholeProgram;
 
 } // namespace
 
-TEST(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
+TEST_F(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
 {
-    WorkDir dir;
-    seam::reset();
     setenv("HOME", "/home/player", 1);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::unique_ptr<spiel> s = runGame();
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::unique_ptr<spiel> s = run();
 
     EXPECT_EQ(out.rfind("/home/player\nreset\n", 0), 0u) << out;
     EXPECT_EQ(err, "config file 'wuxal.conf' not found... using defaults\n");
@@ -55,24 +45,18 @@ TEST(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
     EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 1u);
 }
 
-TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
+TEST_F(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
 {
-    WorkDir dir;
-    seam::reset();
     std::vector<unsigned char> bytes = defaultImage();
-    bytes[1312 + 3] = 77;   // a score
-    bytes[1359] = 0;        // music off
+    bytes[recordLayout::lowByte(recordLayout::scores)] = 77;
+    bytes[recordLayout::lowByte(recordLayout::music)] = 0;
     writeFile("wuxal.conf", bytes);
     ASSERT_EQ(chmod("wuxal.conf", 0444), 0);
     struct stat before;
     stat("wuxal.conf", &before);
 
     setenv("HOME", "/root", 1);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::unique_ptr<spiel> s = runGame();
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::unique_ptr<spiel> s = run();
 
     EXPECT_EQ(out, "/root\n");
     EXPECT_EQ(err, "");
@@ -85,22 +69,16 @@ TEST(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
     EXPECT_EQ(readFile("wuxal.conf"), bytes);
 }
 
-TEST(StartUp, WithoutHomePrintsAnEmptyLine)
+TEST_F(StartUp, WithoutHomePrintsAnEmptyLine)
 {
-    WorkDir dir;
-    seam::reset();
     unsetenv("HOME");
-    testing::internal::CaptureStdout();
-    std::unique_ptr<spiel> s = runGame();
-    std::string out = testing::internal::GetCapturedStdout();
+    std::unique_ptr<spiel> s = run();
     EXPECT_EQ(out.rfind("\nreset\n", 0), 0u) << out;
 }
 
-TEST(StartUp, DrawsTheGameBackground)
+TEST_F(StartUp, DrawsTheGameBackground)
 {
-    WorkDir dir;
-    seam::reset();
-    std::unique_ptr<spiel> s = runGame();
+    std::unique_ptr<spiel> s = run();
     SDL_Surface* picture = IMG_Load("images/background.png");
     ASSERT_NE(picture, nullptr);
     SDL_Surface* converted = SDL_ConvertSurface(picture, s->screen->format, 0);
@@ -110,30 +88,21 @@ TEST(StartUp, DrawsTheGameBackground)
     SDL_FreeSurface(picture);
 }
 
-TEST(StartUp, RunsWithoutAnyMedia)
+TEST_F(StartUp, RunsWithoutAnyMedia)
 {
-    WorkDir dir(false);
-    seam::reset();
+    WorkDir bare(false);
     seam::motion(100, 100, false);
     seam::press(300, 300);
-    testing::internal::CaptureStdout();
-    std::unique_ptr<spiel> s = runGame();
-    testing::internal::GetCapturedStdout();
+    std::unique_ptr<spiel> s = run();
     EXPECT_EQ(s->zustand, 1);
     EXPECT_EQ(seam::pending(), 0);
 }
 
-TEST(StartUp, UnwritableDirectoryStillPlays)
+TEST_F(StartUp, UnwritableDirectoryStillPlays)
 {
-    WorkDir dir(false);
     ASSERT_EQ(chdir("/proc"), 0);
-    seam::reset();
     setenv("HOME", "/h", 1);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::unique_ptr<spiel> s = runGame();
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    std::unique_ptr<spiel> s = run();
     EXPECT_EQ(out.rfind("/h\nreset\n", 0), 0u) << out;
     EXPECT_EQ(err, "config file 'wuxal.conf' not found... using defaults\n"
                    "cannot access config file 'wuxal.conf' to save settings\n");
@@ -141,8 +110,6 @@ TEST(StartUp, UnwritableDirectoryStillPlays)
     EXPECT_EQ(s->zustand, 1);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
 }
-
-using EndingDeathTest = testing::Test;
 
 TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
 {
@@ -159,7 +126,7 @@ TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
     for (const Case& c : cases) {
         WorkDir dir;
         std::vector<unsigned char> bytes = defaultImage();
-        bytes[1312 + 3] = 5;
+        bytes[recordLayout::lowByte(recordLayout::scores)] = 5;
         writeFile("wuxal.conf", bytes);
         EXPECT_EXIT(
             {
@@ -175,10 +142,8 @@ TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
     }
 }
 
-TEST(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
+TEST_F(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
 {
-    WorkDir dir;
-    seam::reset();
     seam::press(40, 20, SDL_BUTTON_RIGHT);
     seam::press(40, 20, SDL_BUTTON_MIDDLE);
     seam::release(40, 20);
@@ -187,9 +152,7 @@ TEST(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
     seam::press(40, 8);
     seam::press(40, 29);
     seam::key(SDLK_a);
-    testing::internal::CaptureStdout();
-    std::unique_ptr<spiel> s = runGame();
-    testing::internal::GetCapturedStdout();
+    std::unique_ptr<spiel> s = run();
     EXPECT_EQ(seam::pending(), 0);
     EXPECT_EQ(s->zustand, 1);
     EXPECT_TRUE(seam::delays().empty());

@@ -1,53 +1,27 @@
-// Long play: a storm of random pointer, button and key events through the event loop on every screen,
-// after which the settings, the sheet and the table must still be whole.
+// A storm of random events through the loop on every screen, after which settings, sheet and table are whole.
 #include "sheet/block.h"
 #include "core/config.h"
 #include "highscore/highscore.h"
-#include "menu/menue.h"
-#include "field/screenW.h"
 #include "seam.h"
 #include "app/spiel.h"
 #include "support.h"
+#include "whole_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <malloc.h>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
-#include <stdexcept>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator keeps its own count; GCC ships no header for it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-// The loop is private to the program, which runs it from its constructor until the events run out.
-// The storm resumes it on the same object after each event, so that it sees the screen every event
-// meets. An explicit instantiation may name a private member; that is how the test reaches it.
-using Schleife = void (spiel::*)();
-Schleife schleifeVon();
-template <Schleife S>
-struct SchleifenZugang {
-    friend Schleife schleifeVon() { return S; }
-};
-template struct SchleifenZugang<&spiel::schleife>;
+#include <string>
+#include <vector>
 
 namespace {
 
-struct Point {
-    int x, y;
-};
-
 struct Spot {
-    Point at;
+    Point centre;
     int jitter;    /* pixels either way */
     double weight;
 };
@@ -63,33 +37,29 @@ bool endsTheProgram(int zustand, Point p)
     return (zustand == imSpiel && inside(p, 11, 74, 9, 28)) || (zustand == imMenue && inside(p, 259, 342, 351, 369));
 }
 
-int rowY(int row)
-{
-    return row <= 6 ? 16 + 24 * row + 8 : 85 + 25 * row + 8;
-}
-
 // Where presses and motion of each screen gather, so that every screen is reached and left often;
 // half of all positions are anywhere in the window.
 std::vector<Spot> spotsOf(int zustand)
 {
     switch (zustand) {
     case imSpiel: {
-        std::vector<Spot> s = {{{545, 295}, 12, 4.0},   // cup
-                               {{200, 18}, 30, 0.1},    // toolbar new game
-                               {{120, 18}, 25, 0.2},    // toolbar menu
+        std::vector<Spot> s = {{at::cup, 12, 4.0},
+                               {at::toolbarNewGame, 30, 0.1},
+                               {at::toolbarMenu, 25, 0.2},
                                {{350, 320}, 60, 1.0},   // dice in the tray
                                {{450, 170}, 60, 0.5}};  // the keeping part
+        // The rows' labels, around their middle.
         for (int row = 1; row <= 13; ++row)
-            s.push_back({{170, rowY(row)}, 12, 1.0});
+            s.push_back({{170, at::rowY(row)}, 12, 1.0});
         return s;
     }
     case imMenue:
-        return {{{300, 138}, 8, 0.5}, {{300, 170}, 8, 2.0}, {{300, 205}, 8, 2.0},
-                {{300, 245}, 8, 0.7}, {{300, 285}, 8, 0.5}};
+        return {{at::menuNewGame, 8, 0.5}, {at::menuSound, 8, 2.0}, {at::menuMusic, 8, 2.0},
+                {at::menuHighScores, 8, 0.7}, {at::menuManual, 8, 0.5}};
     case inRangliste:
-        return {{{80, 445}, 40, 0.3}, {{540, 445}, 20, 0.3}, {{290, 230}, 140, 3.0}};
+        return {{at::tableNewGame, 40, 0.3}, {at::tableMenu, 20, 0.3}, {{290, 230}, 140, 3.0}};  // and the names
     default:
-        return {{{580, 450}, 30, 1.0}, {{320, 240}, 200, 3.0}};
+        return {{at::manualBack, 30, 1.0}, {{320, 240}, 200, 3.0}};
     }
 }
 
@@ -128,7 +98,7 @@ private:
         for (const Spot& s : spots)
             weights.push_back(s.weight);
         const Spot& s = spots[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng)];
-        Point p = {s.at.x + between(-s.jitter, s.jitter), s.at.y + between(-s.jitter, s.jitter)};
+        Point p = {s.centre.x + between(-s.jitter, s.jitter), s.centre.y + between(-s.jitter, s.jitter)};
         p.x = std::clamp(p.x, 0, 639);
         p.y = std::clamp(p.y, 0, 479);
         return p;
@@ -260,10 +230,7 @@ void expectTableWhole(const config& table, bool beganWhole)
 // A table as it stands after some games: scores in order, mixed names; low enough for storm games to enter.
 config playedTable()
 {
-    config table;
-    testing::internal::CaptureStdout();
-    table.zuruecksetzen();
-    testing::internal::GetCapturedStdout();
+    config table = defaultRecord();
     const int scores[10] = {40, 21, 21, 9, 6, 4, 2, 1, 0, 0};
     for (int i = 0; i < 10; ++i) {
         table.punkte[i] = scores[i];
@@ -328,13 +295,6 @@ Figures storm(spiel& game, unsigned seed, long events, bool tableBeganWhole)
     return f;
 }
 
-std::unique_ptr<spiel> startGame()
-{
-    auto game = std::make_unique<spiel>();   // no events yet: start-up only
-    EXPECT_EQ(game->zustand, imSpiel);
-    return game;
-}
-
 long countOf(const std::string& text, const std::string& what)
 {
     long n = 0;
@@ -343,41 +303,10 @@ long countOf(const std::string& text, const std::string& what)
     return n;
 }
 
-// The storm saves thousands of times, and on a disk every save waits for its fsync. Where a file
-// system in memory is at hand the storm plays there, with links to the game's pictures and sounds.
-class MemoryDir {
-public:
-    MemoryDir()
-    {
-        char pattern[] = "/dev/shm/wuxal-storm-XXXXXX";
-        if (access("/dev/shm", W_OK) != 0 || !mkdtemp(pattern))
-            return;
-        dir = pattern;
-        char here[4096];
-        previous = getcwd(here, sizeof here) ? here : ".";
-        if (symlink((sourceDir() + "/images").c_str(), (dir + "/images").c_str()) != 0 ||
-            symlink((sourceDir() + "/sounds").c_str(), (dir + "/sounds").c_str()) != 0 || chdir(dir.c_str()) != 0)
-            throw std::runtime_error("cannot prepare " + dir);
-    }
-    ~MemoryDir()
-    {
-        if (dir.empty() || chdir(previous.c_str()) != 0)
-            return;
-        std::system(("rm -rf '" + dir + "'").c_str());
-    }
-    MemoryDir(const MemoryDir&) = delete;
-    MemoryDir& operator=(const MemoryDir&) = delete;
-
-private:
-    std::string dir;
-    std::string previous;
-};
-
-class EventStorm : public testing::Test {
+// The storm saves thousands of times: it plays in memory where it can.
+class EventStorm : public WholeProgram {
 protected:
-    void SetUp() override { seam::reset(); }
-    WorkDir fallback;   /* used where there is no memory file system */
-    MemoryDir dir;
+    EventStorm() : WholeProgram(true, true) {}
 };
 
 } // namespace
@@ -389,12 +318,13 @@ TEST_F(EventStorm, HundredThousandRandomEventsOnEveryScreenLeaveTheSettingsWhole
     playedTable().schreiben();
 
     auto started = std::chrono::steady_clock::now();
+    auto game = run();   // no events yet: start-up only
+    ASSERT_EQ(game->zustand, imSpiel);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    auto game = startGame();
     Figures f = storm(*game, seed, events, true);
-    std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
+    out += testing::internal::GetCapturedStdout();
+    err += testing::internal::GetCapturedStderr();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     f.gamesOver = countOf(out, "sconfig:\n");
     f.entered = f.gamesOver - countOf(out, "tmp = 9\n");
@@ -413,7 +343,7 @@ TEST_F(EventStorm, HundredThousandRandomEventsOnEveryScreenLeaveTheSettingsWhole
     EXPECT_GT(f.entered, 5) << "and type names for some of them";
 
     std::vector<unsigned char> file = readFile("wuxal.conf");
-    ASSERT_EQ(file.size(), size_t(config::dateiGroesse));
+    ASSERT_EQ(file.size(), recordLayout::size);
     config saved;
     ASSERT_EQ(saved.lesen(), 0);
     expectTableWhole(saved, true);
@@ -438,136 +368,17 @@ TEST_F(EventStorm, EditedSettingsSurviveAStormToo)
     edited.musik = 42;
     edited.schreiben();
 
+    auto game = run();
+    ASSERT_EQ(game->zustand, imSpiel);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    auto game = startGame();
     Figures f = storm(*game, 7, 20000, false);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    err += testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
     EXPECT_EQ(f.events, 20000);
-    EXPECT_EQ(readFile("wuxal.conf").size(), size_t(config::dateiGroesse));
+    EXPECT_EQ(readFile("wuxal.conf").size(), recordLayout::size);
     std::printf("[ storm    ] edited file: %ld events, %ld changes of screen, %ld saves\n", f.events, f.changes,
                 f.saves);
 }
 
-namespace {
-
-// Bytes the program holds on the heap now: every picture, sound and screen object lives there.
-size_t heapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-#endif
-}
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-void click(int x, int y)
-{
-    seam::setPointer(x, y);
-    seam::press(x, y);
-}
-
-void scriptWholeGame()
-{
-    for (int row = 1; row <= 13; ++row) {
-        click(545, 295);
-        click(170, rowY(row));
-    }
-    seam::key(SDLK_a);
-    seam::key(SDLK_b, KMOD_LSHIFT);
-    click(300, 300);                 // saves the name
-}
-
-// Ten changes of screen, from the menu back to the menu, through every kind of change but game over and quit.
-void scriptTenChanges()
-{
-    click(300, 285);   // manual page
-    click(580, 450);   // back to the menu
-    click(300, 245);   // high scores
-    click(80, 445);    // new game from the table
-    click(200, 18);    // toolbar new game
-    click(120, 18);    // toolbar menu
-    click(300, 138);   // new game from the menu
-    click(120, 18);    // toolbar menu
-    click(300, 245);   // high scores
-    click(540, 445);   // back to the menu
-}
-
-class LongPlay : public testing::Test {
-protected:
-    void SetUp() override { seam::reset(); }
-
-    // Runs the scripted events on the same program and empties the log afterwards.
-    void play(spiel& game)
-    {
-        (game.*schleifeVon())();
-        ASSERT_EQ(seam::pending(), 0);
-        seam::clearLog();
-    }
-
-    WorkDir fallback;
-    MemoryDir dir;
-};
-
-} // namespace
-
-// A whole game, then 200 changes of screen with two more games over among them: the heap must not grow.
-TEST_F(LongPlay, MemoryStaysFlatOverTwoHundredChangesOfScreen)
-{
-    testing::internal::CaptureStdout();
-    auto game = startGame();
-    scriptWholeGame();
-    click(540, 445);
-    play(*game);
-    ASSERT_EQ(game->zustand, imMenue);
-    EXPECT_GT(game->cfg.punkte[0], 0) << "the game went over and its score entered";
-    // A few rounds first: every picture kept for the changes of screen is loaded, and the libraries'
-    // own buffers have grown to their size.
-    for (int round = 0; round < 3; ++round) {
-        scriptTenChanges();
-        play(*game);
-    }
-
-    const size_t heapBefore = heapInUse();
-    const long rssBefore = residentKb();
-    size_t heapLow = heapBefore, heapHigh = heapBefore;
-    int changes = 0;
-    for (int round = 1; round <= 20; ++round) {
-        if (round % 10 == 0) {
-            click(300, 138);       // new game, played to its end, then back to the menu
-            scriptWholeGame();
-            click(540, 445);
-            play(*game);
-            ASSERT_EQ(game->zustand, imMenue);
-            changes += 3;
-        }
-        // The round begins with a new game, which lets the played sheet go: each round ends alike.
-        scriptTenChanges();
-        play(*game);
-        changes += 10;
-        ASSERT_EQ(game->zustand, imMenue) << "round " << round;
-        heapLow = std::min(heapLow, heapInUse());
-        heapHigh = std::max(heapHigh, heapInUse());
-    }
-    const size_t heapAfter = heapInUse();
-    const long rssAfter = residentKb();
-    testing::internal::GetCapturedStdout();
-
-    std::printf("[ memory   ] %d changes of screen, 2 of them games over: heap %zu -> %zu bytes (lowest %zu, highest %zu), "
-                "resident %ld -> %ld kB\n",
-                changes, heapBefore, heapAfter, heapLow, heapHigh, rssBefore, rssAfter);
-    // A picture left behind by each change, or by each round of ten, would add far more. The little that
-    // grows is the test's own: the seam remembers the file name of every sound at each new address.
-    EXPECT_LT(heapAfter, heapBefore + 128 * 1024);
-}

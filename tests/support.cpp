@@ -1,4 +1,4 @@
-// Shared test helpers: scratch directories, the dummy screen, pixel reads and file access.
+// Helpers shared by the tests and the benchmarks: scratch directories, the dummy screen, pixels and files.
 #include "support.h"
 #include "SDL_mixer.h"
 
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +36,14 @@ std::string sourceDir()
     return getcwd(here, sizeof here) ? here : ".";
 }
 
-WorkDir::WorkDir(bool withMedia)
+WorkDir::WorkDir(bool withMedia, bool inMemory)
 {
     char here[4096];
     previous = getcwd(here, sizeof here) ? here : ".";
     std::string root = sourceDir();
-    char pattern[] = "/tmp/wuxal-test-XXXXXX";
-    if (!mkdtemp(pattern))
+    std::string pattern = inMemory && access("/dev/shm", W_OK) == 0 ? "/dev/shm/wuxal-test-XXXXXX"
+                                                                     : "/tmp/wuxal-test-XXXXXX";
+    if (!mkdtemp(&pattern[0]))
         throw std::runtime_error("mkdtemp failed");
     dir = pattern;
     if (withMedia) {
@@ -107,21 +109,11 @@ void fill(SDL_Surface* surface, int r, int g, int b)
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
 }
 
-namespace {
-
 void makeFolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
     if (slash != std::string::npos)
         mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
-} // namespace
-
-bool savePictureAs(SDL_Surface* picture, const std::string& path)
-{
-    makeFolderOf(path);
-    return picture && SDL_SaveBMP(picture, path.c_str()) == 0;
 }
 
 void saveSilence(const std::string& path, unsigned frames, unsigned channels, unsigned rate)
@@ -140,6 +132,25 @@ void saveSilence(const std::string& path, unsigned frames, unsigned channels, un
     wav.resize(wav.size() + dataBytes, 0);
     makeFolderOf(path);
     writeFile(path, wav);
+}
+
+config defaultRecord()
+{
+    config record;
+    // Whatever standard output is now (a terminal, a test's capture), it gets it back afterwards.
+    std::fflush(stdout);
+    int saved = dup(1), nowhere = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && nowhere >= 0)
+        dup2(nowhere, 1);
+    record.zuruecksetzen();
+    std::fflush(stdout);
+    if (saved >= 0 && nowhere >= 0)
+        dup2(saved, 1);
+    if (nowhere >= 0)
+        close(nowhere);
+    if (saved >= 0)
+        close(saved);
+    return record;
 }
 
 std::vector<unsigned char> readFile(const std::string& path)

@@ -1,14 +1,35 @@
-// Helpers shared by the tests: a scratch working directory, a dummy screen, pixels and files.
+// Helpers shared by the tests and the benchmarks: scratch folders, the dummy screen, pixels, files, the record.
 #pragma once
 #include "SDL.h"
+#include "core/config.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+// The settings file as the game writes it: one record of 1360 bytes, every number a big-endian int32.
+// A 32-byte tag; ten names of 32 letter codes each; the ten scores; the sound switch; the music switch.
+// Written out here rather than taken from the game, so that a change to the file shows in the tests.
+namespace recordLayout {
+const size_t size = 1360;
+const size_t names = 32;       /* entry i, cell c at names + nameBytes i + 4 c */
+const size_t nameBytes = 128;
+const size_t scores = 1312;    /* entry i at scores + 4 i */
+const size_t sound = 1352;
+const size_t music = 1356;
+// The last byte of the number at offset: where a small value such as a switch or a low score lies.
+inline size_t lowByte(size_t offset)
+{
+    return offset + 3;
+}
+} // namespace recordLayout
+
 // A fresh working directory with links to the game's images/ and sounds/; the test runs inside it.
+// inMemory puts it on the file system in memory where there is one: a test that saves thousands of
+// times would wait for each save's fsync on a disk.
 class WorkDir {
 public:
-    explicit WorkDir(bool withMedia = true);
+    explicit WorkDir(bool withMedia = true, bool inMemory = false);
     ~WorkDir();
     WorkDir(const WorkDir&) = delete;
     WorkDir& operator=(const WorkDir&) = delete;
@@ -41,11 +62,13 @@ bool sameColour(Rgb a, Rgb b, int tolerance = 8);
 // Fills the whole surface with one colour.
 void fill(SDL_Surface* surface, int r, int g, int b);
 
-// Saves a picture under a name the game loads (SDL_image reads a BMP whatever the name says),
-// making its folder first; false when it could not be written. The picture stays the caller's.
-bool savePictureAs(SDL_Surface* picture, const std::string& path);
+// Makes the folder a file is to go in (one level: "images/w1.png" makes "images").
+void makeFolderOf(const std::string& path);
 // Writes a silent 16-bit PCM WAV of the given number of frames, channels and rate, making its folder.
 void saveSilence(const std::string& path, unsigned frames, unsigned channels, unsigned rate);
+
+// The settings at their defaults, reset without the reset's line reaching the output.
+config defaultRecord();
 
 std::vector<unsigned char> readFile(const std::string& path);
 void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);

@@ -7,7 +7,7 @@
 
 namespace {
 
-void script()
+void scriptFourEvents()
 {
     seam::reset();
     seam::motion(10, 20, false);
@@ -32,12 +32,12 @@ void expectScriptInOrderThenEnd()
 TEST(Warten, OnTheDummyDriverHandsOnSdlsEventsInOrder)
 {
     DummyScreen display;
-    script();
+    scriptFourEvents();
     expectScriptInOrderThenEnd();
 }
 
 TEST(Warten, WithoutVideoHandsOnSdlsEventsInOrder)
 {
-    script();
+    scriptFourEvents();
     expectScriptInOrderThenEnd();
 }

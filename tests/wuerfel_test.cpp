@@ -1,9 +1,10 @@
 // The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
+#include "field_media.h"
+#include "pictures.h"
 #include "seam.h"
 #include "support.h"
 #include "core/laden.h"
 #include "field/wuerfel.h"
-#include "wuerfel_bilder.h"
 
 #include "SDL_image.h"
 
@@ -23,7 +24,7 @@ struct Lage {
 void picturesSizedByValue()
 {
     for (unsigned v = 0; v <= 8; ++v)
-        bilder::plain(bilder::path(v), 20 + int(v), 30 + int(v), bilder::face(v));
+        StandInPicture(20 + int(v), 30 + int(v), fieldMedia::face(v)).save(fieldMedia::path(v));
 }
 
 } // namespace
@@ -58,12 +59,12 @@ TEST(Wuerfel, SetWertLoadsThePictureOfTheValueAnewOnEveryCall)
     for (unsigned v = 0; v <= 8; ++v) {
         seam::clearLog();
         w.setWert(v);
-        EXPECT_EQ(seam::logWith("IMG_Load"), std::vector<std::string>{std::string("IMG_Load ") + bilder::path(v)});
+        EXPECT_EQ(seam::logWith("IMG_Load"), std::vector<std::string>{std::string("IMG_Load ") + fieldMedia::path(v)});
         EXPECT_EQ(w.wert, int(v));
         EXPECT_EQ(w.getBreite(), 20 + int(v));
         EXPECT_EQ(w.getHoehe(), 30 + int(v));
         ASSERT_NE(w.bild, nullptr);
-        EXPECT_TRUE(sameColour(pixelAt(w.bild, 0, 0), bilder::face(v))) << v;
+        EXPECT_TRUE(sameColour(pixelAt(w.bild, 0, 0), fieldMedia::face(v))) << v;
         // A new picture changes the size only, never the place.
         EXPECT_EQ(w.getX(), 400);
         EXPECT_EQ(w.getY(), 300);
@@ -109,7 +110,7 @@ TEST(Wuerfel, AMissingPicturePrintsItsMessageAndTheDieKeepsWhatItShowed)
         unsigned previous = v == 5 ? 6 : 5;
         w.setWert(previous);
         SDL_Surface* before = w.bild;
-        seam::failLoads(bilder::path(v));
+        seam::failLoads(fieldMedia::path(v));
         seam::clearLog();
         testing::internal::CaptureStdout();
         w.setWert(v);
@@ -152,7 +153,7 @@ TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
 {
     seam::reset();
     WorkDir dir(false);
-    bilder::dice();
+    fieldMedia::saveDice();
     DummyScreen display;
     seam::clearLog();
     wuerfel w;
@@ -160,7 +161,7 @@ TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
     w.setPosition(400, 300);
     w.zeichne(display.screen);
 
-    Rgb three = bilder::face(3);
+    Rgb three = fieldMedia::face(3);
     EXPECT_TRUE(sameColour(pixelAt(display.screen, 400, 300), three));
     EXPECT_TRUE(sameColour(pixelAt(display.screen, 429, 329), three));
     EXPECT_TRUE(sameColour(pixelAt(display.screen, 430, 329), Rgb{0, 0, 0}));
@@ -193,26 +194,25 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     seam::reset();
     WorkDir dir(false);
     // Alpha from clear to solid across the picture.
-    bilder::writePng("images/blend.png", 40, 40, [](int x, int y) {
-        return bilder::Rgba{Uint8(200 - 4 * y), Uint8(6 * x), 120, Uint8(x * 255 / 39)};
+    saveAlphaPng("images/blend.png", 40, 40, [](int x, int y) {
+        return Rgba{Uint8(200 - 4 * y), Uint8(6 * x), 120, Uint8(x * 255 / 39)};
     });
-    bilder::writePng("images/solid.png", 40, 40, [](int x, int y) {
-        return bilder::Rgba{Uint8(5 * y), Uint8(6 * x), Uint8(255 - 3 * x), 255};
+    saveAlphaPng("images/solid.png", 40, 40, [](int x, int y) {
+        return Rgba{Uint8(5 * y), Uint8(6 * x), Uint8(255 - 3 * x), 255};
     });
     DummyScreen display;
     auto keyed = [] {
-        SDL_Surface* s = bilder::surface(40, 40);
-        bilder::fillRect(s, 0, 0, 40, 40, Rgb{8, 8, 8});
         // Same 16-bit colour as the key, yet it must stay visible.
-        bilder::fillRect(s, 10, 10, 20, 20, Rgb{10, 9, 11});
-        SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 8, 8, 8));
-        return s;
+        return StandInPicture(40, 40, Rgb{8, 8, 8})
+            .paint(10, 10, 20, 20, Rgb{10, 9, 11})
+            .colourKey(Rgb{8, 8, 8})
+            .release();
     };
     auto plain = [] {
-        SDL_Surface* s = bilder::surface(40, 40);
+        StandInPicture rows(40, 40, Rgb{0, 0, 0});
         for (int y = 0; y < 40; ++y)
-            bilder::fillRect(s, 0, y, 40, 1, Rgb{5 * y, 255 - 5 * y, 3 * y});
-        return s;
+            rows.paint(0, y, 40, 1, Rgb{5 * y, 255 - 5 * y, 3 * y});
+        return rows.release();
     };
     struct Case {
         const char* name;

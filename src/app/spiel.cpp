@@ -5,6 +5,7 @@
 #include "app/filter.h"
 #include "highscore/highscore.h"
 #include "core/laden.h"
+#include "core/layout.h"
 #include "menu/menue.h"
 #include "field/screenW.h"
 #include "app/warten.h"
@@ -17,9 +18,9 @@ namespace {
 
 const Uint16 audioFormat = AUDIO_S16MSB;
 
-bool inside(int x, int y, int left, int right, int top, int bottom)
+bool inside(int x, int y, const layout::Area& a)
 {
-    return x >= left && x <= right && y >= top && y <= bottom;
+    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
 }
 
 // Without a window there is no game to play: the message is out, the status says it failed.
@@ -52,6 +53,14 @@ void preferSoftwarePresent()
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
+// SDL opens X's input method as it starts, and with it Xlib reads the whole compose table of the locale: some
+// six thousand lines for a UTF-8 locale, a third of the game's start-up. The game takes only plain keys, never
+// composed text, so where the player has not named a table, Xlib gets an empty one.
+void skipComposeTable()
+{
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 } // namespace
 
 spiel::spiel()
@@ -69,11 +78,6 @@ spiel::~spiel()
     delete hauptmenue;
     Mix_HaltMusic();
     Mix_FreeMusic(track);
-    SDL_FreeSurface(hintergrund);
-    SDL_FreeSurface(schwarz);
-    SDL_FreeSurface(menueBild);
-    SDL_FreeSurface(ranglisteBild);
-    SDL_FreeSurface(anleitungBild);
 }
 
 void spiel::starten()
@@ -87,6 +91,7 @@ void spiel::starten()
         cfg.schreiben();
     }
 
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Kann SDL nicht initialisieren: %s\n", SDL_GetError());
         // Without sound the game still plays; without video there is nothing to show.
@@ -111,7 +116,7 @@ void spiel::starten()
     SDL_SetAlpha(screen, 0, 0);
     SDL_SetEventFilter(motionFilter);
 
-    hintergrund = inScreenFormat(loadImage("images/background.png"));
+    hintergrund = pictures.borrow("images/background.png");
     rect.x = 0;
     rect.y = 0;
     rect.w = hintergrund ? Uint16(hintergrund->w) : 640;
@@ -121,7 +126,7 @@ void spiel::starten()
 
     spielAnlegen();
     zustand = imSpiel;
-    hauptmenue = new menue(screen, cfg);
+    hauptmenue = new menue(screen, cfg, pictures);
 }
 
 void spiel::schleife()
@@ -192,7 +197,7 @@ void spiel::knopfGedrueckt(const SDL_Event& ereignis)
     // high-score table reaches the table too.
     if (zustand == imSpiel) {
         spielfeld->wuerfeln(x, y, screen, cfg);
-        int ergebnis = spielblock->klicken(x, y, screen, cfg, spielfeld);
+        int ergebnis = spielblock->klicken(x, y, screen, cfg, spielfeld->werte());
         if (ergebnis == 1)
             spielfeld->neuerZug(screen);
         if (ergebnis == 2)
@@ -247,19 +252,19 @@ void spiel::menueBefehl(int befehl)
 
 bool spiel::leisteKlick(int x, int y)
 {
-    if (zustand == imSpiel && inside(x, y, 168, 257, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarNewGame)) {
         neuesSpielImSpiel();
         return true;
     }
-    if (zustand == imSpiel && inside(x, y, 11, 74, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarQuit)) {
         abblenden();
         std::exit(0);
     }
-    if (zustand == imSpiel && inside(x, y, 89, 152, 9, 28)) {
+    if (zustand == imSpiel && inside(x, y, layout::toolbarMenu)) {
         zumMenue();
         return true;
     }
-    if (zustand == inAnleitung && inside(x, y, 553, 616, 443, 462)) {
+    if (zustand == inAnleitung && inside(x, y, layout::manualBack)) {
         zumMenue();
         return true;
     }
@@ -268,8 +273,8 @@ bool spiel::leisteKlick(int x, int y)
 
 void spiel::spielAnlegen()
 {
-    spielfeld = new screenW(screen);
-    spielblock = new block(screen);
+    spielfeld = new screenW(screen, pictures);
+    spielblock = new block(screen, pictures);
 }
 
 void spiel::spielLoeschen()
@@ -286,19 +291,10 @@ void spiel::ranglisteLoeschen()
     rangliste = nullptr;
 }
 
-// The pictures that only the changes of screen use are loaded on first use and kept,
-// so that going back and forth never piles them up.
-SDL_Surface* spiel::wechselBild(const char* pfad, SDL_Surface*& ablage)
-{
-    if (!ablage)
-        ablage = inScreenFormat(loadImage(pfad));
-    return ablage;
-}
-
 void spiel::abblenden()
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* black = wechselBild("images/black.png", schwarz);
+    SDL_Surface* black = pictures.borrow("images/black.png");
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
         blendBlit(black, &rect, screen, &rect);
@@ -310,7 +306,7 @@ void spiel::abblenden()
 void spiel::aufblenden(SDL_Surface* bild)
 {
     rect = SDL_Rect{0, 0, 640, 480};
-    SDL_Surface* black = wechselBild("images/black.png", schwarz);
+    SDL_Surface* black = pictures.borrow("images/black.png");
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
     // The black picture covers the screen opaquely here: the fade-out left alpha on it.
@@ -353,7 +349,7 @@ void spiel::spielZeigen()
 
 void spiel::menueZeigen()
 {
-    SDL_Surface* bild = wechselBild("images/menueback.png", menueBild);
+    SDL_Surface* bild = pictures.borrow("images/menueback.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, &rect, screen, &rect);
@@ -363,10 +359,10 @@ void spiel::menueZeigen()
 
 void spiel::ranglisteZeigen()
 {
-    SDL_Surface* bild = wechselBild("images/highscore.png", ranglisteBild);
+    SDL_Surface* bild = pictures.borrow("images/highscore.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
-    rangliste = new highscore;
+    rangliste = new highscore(pictures);
     rangliste->hintergrundZeichnen(screen);
     rangliste->tabelleZeichnen(screen, cfg);
 }
@@ -419,7 +415,7 @@ void spiel::anleitungAusMenue()
 {
     zustand = inAnleitung;
     abblenden();
-    SDL_Surface* bild = wechselBild("images/man1.png", anleitungBild);
+    SDL_Surface* bild = pictures.borrow("images/man1.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, nullptr, screen, &rect);

@@ -3,6 +3,7 @@
 #include "SDL.h"
 #include "SDL_mixer.h"
 #include "core/config.h"
+#include "core/pictures.h"
 
 class screenW;
 class block;
@@ -25,8 +26,9 @@ public:
     void aufblenden(SDL_Surface* bild);
 
     config cfg;                          /* the settings record */
+    PictureStore pictures;               /* the pictures shown by more than one screen or change */
     SDL_Surface* screen = nullptr;       /* the window, owned by SDL */
-    SDL_Surface* hintergrund = nullptr;  /* the game screen's picture, owned */
+    SDL_Surface* hintergrund = nullptr;  /* the game screen's picture, borrowed from pictures */
     SDL_Rect rect = {0, 0, 0, 0};        /* full-screen blits and updates */
     Mix_Music* track = nullptr;          /* the loaded tune, owned */
     screenW* spielfeld = nullptr;        /* play field of the current game */
@@ -44,7 +46,6 @@ private:
     void menueBefehl(int befehl);
     void spielLoeschen();
     void ranglisteLoeschen();
-    SDL_Surface* wechselBild(const char* pfad, SDL_Surface*& ablage);
     void tuneLaden(const char* pfad);
     void tuneSpielen();
     void tuneWechseln(const char* pfad);
@@ -62,9 +63,4 @@ private:
     void beendenAusMenue();
     void neuesSpielAusRangliste();
     void menueAusRangliste();
-
-    SDL_Surface* schwarz = nullptr;       /* "images/black.png" of the fades, owned */
-    SDL_Surface* menueBild = nullptr;     /* the menu picture of the changes, owned */
-    SDL_Surface* ranglisteBild = nullptr; /* the high-score picture of the changes, owned */
-    SDL_Surface* anleitungBild = nullptr; /* the manual page, owned */
 };

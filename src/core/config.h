@@ -8,7 +8,7 @@ struct config {
     static const int eintraege = 10;              /* table entries, 0..8 shown, 9 the spare */
     static const int zellen = 32;                 /* letter-code cells per name */
 
-    char kennung[32];                  /* tag "Wuxal", written by the reset, never read */
+    char kennung[32];                  /* tag "Wuxal", written by the reset; read back but never checked */
     int32_t namen[eintraege][zellen];  /* letter codes of the names */
     int32_t punkte[eintraege];         /* scores, non-increasing from entry 0 */
     int32_t sound;                     /* sound effects: non-zero = on */

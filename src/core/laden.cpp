@@ -80,6 +80,14 @@ void widenRow(const Uint8* from, Uint32* to, int width, const ByteMove& move)
     }
 }
 
+// The layout of every full-window picture on the usual screen (PNG's RGB onto XRGB): with shifts the compiler
+// knows, half the general loop's instructions.
+void widenRgbToXrgb(const Uint8* from, Uint32* to, int width)
+{
+    for (int x = 0; x < width; ++x, from += 3)
+        to[x] = Uint32(from[0]) << 16 | Uint32(from[1]) << 8 | Uint32(from[2]);
+}
+
 // SDL 1.2 converts a picture of 8-bit channels to a 32-bit screen through its generic loop, some 70
 // instructions a pixel: milliseconds for each full-window picture. For a solid picture this loop gives the
 // very pixels SDL_DisplayFormat gives, its alpha channel (if any) dropped as SDL drops it.
@@ -97,10 +105,16 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
     if (!converted)
         return nullptr;
     const ByteMove move = byteMove(f, screen);
+    const bool rgbToXrgb = move.bytes == 3 && move.shift[0] == 16 && move.shift[1] == 8 && move.shift[2] == 0;
     SDL_LockSurface(picture);
-    for (int y = 0; y < picture->h; ++y)
-        widenRow(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch,
-                 reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch), picture->w, move);
+    for (int y = 0; y < picture->h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
+        if (rgbToXrgb)
+            widenRgbToXrgb(from, to, picture->w);
+        else
+            widenRow(from, to, picture->w, move);
+    }
     SDL_UnlockSurface(picture);
     return converted;
 }
@@ -203,6 +217,12 @@ Mix_Chunk* loadSound(const char* path)
 Mix_Music* loadMusic(const char* path)
 {
     return withRetry<Mix_Music>(path, loadModule);
+}
+
+SDL_Surface* copyOf(SDL_Surface* picture)
+{
+    // SDL_ConvertSurface blits without the source's alpha and colour key and leaves them off the copy.
+    return picture ? SDL_ConvertSurface(picture, picture->format, SDL_SWSURFACE) : nullptr;
 }
 
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)

@@ -16,6 +16,9 @@ Mix_Music* loadMusic(const char* path);
 // Takes ownership of picture and returns the picture to keep (null stays null).
 SDL_Surface* inScreenFormat(SDL_Surface* picture);
 
+// A copy of picture in its own format, without its surface alpha or colour key; null for null.
+SDL_Surface* copyOf(SDL_Surface* picture);
+
 // SDL_SetAlpha on a picture that may be missing.
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha);
 

@@ -1,6 +1,7 @@
 // The dice table: tray, dice and cup, dragging dice between the tray's parts, the roll and its animation.
 #include "field/screenW.h"
 #include "core/laden.h"
+#include "core/layout.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -13,24 +14,20 @@ const int keinWuerfel = 99;
 
 const unsigned leer = 0, sechs = 6, stehend = 7, gekippt = 8;
 
-const int ablageX = 318, ablageY = 109;
-// What the tray picture is designed to measure; used in its place when it is missing.
-const int ablageBreite = 308, ablageHoehe = 350;
 
 // The lower part of the tray, redrawn in every frame of a roll.
 const SDL_Rect unterteilQuelle = {8, 150, 300, 200};
+// The least a tray picture measures: it must hold that lower part. A missing picture's tray claims this much.
+const int kleinsteAblageBreite = unterteilQuelle.x + unterteilQuelle.w;
+const int kleinsteAblageHoehe = unterteilQuelle.y + unterteilQuelle.h;
 const Sint16 unterteilX = 323, unterteilY = 256;
 
-const Sint16 zifferX = 443, zifferY = 86;
 const int zifferGroesse = 20;
-
-const int becherX = 535, becherY = 280;
 
 struct Punkt {
     int x, y;
 };
 // Indexed by die number; element 0 unused.
-const Punkt startPunkt[anzahlWuerfel + 1] = {{0, 0}, {340, 309}, {380, 380}, {440, 380}, {470, 309}, {400, 309}};
 const Punkt fallSchritt[anzahlWuerfel + 1] = {{0, 0}, {-18, -5}, {-15, 3}, {-9, 3}, {-5, -5}, {-12, -5}};
 const Punkt sammelPunkt = {500, 340};
 const int griff = 10; /* a dragged die hangs this far up and left of the pointer */
@@ -40,14 +37,14 @@ const Uint32 schuettelPause = 10;
 const int fallBilder = 9;
 const Uint32 fallPause = 20, liegenPause = 200;
 
-// The whole tray at its place. Without its picture the tray still claims its designed area,
+// The whole tray at its place. Without its picture the tray still claims the least area of one,
 // so that the dice drawn there reach the screen.
 void zeichneAblage(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
 {
-    rect.x = ablageX;
-    rect.y = ablageY;
-    rect.w = Uint16(ablage ? ablage->w : ablageBreite);
-    rect.h = Uint16(ablage ? ablage->h : ablageHoehe);
+    rect.x = Sint16(layout::trayAt.x);
+    rect.y = Sint16(layout::trayAt.y);
+    rect.w = Uint16(ablage ? ablage->w : kleinsteAblageBreite);
+    rect.h = Uint16(ablage ? ablage->h : kleinsteAblageHoehe);
     SDL_UpperBlit(ablage, nullptr, screen, &rect);
 }
 
@@ -66,17 +63,17 @@ void zeichneWuerfel(wuerfel* wuerfelArray, SDL_Surface* screen)
 void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* screen)
 {
     SDL_Rect quelle = {Sint16(zifferGroesse * n), 0, zifferGroesse, zifferGroesse};
-    rect = {zifferX, zifferY, zifferGroesse, zifferGroesse};
+    rect = {Sint16(layout::rollsDigitAt.x), Sint16(layout::rollsDigitAt.y), zifferGroesse, zifferGroesse};
     SDL_UpperBlit(ziffern, &quelle, screen, &rect);
     updateRect(screen, rect);
 }
 
 } // namespace
 
-screenW::screenW(SDL_Surface* screen)
+screenW::screenW(SDL_Surface* screen, PictureStore& pictures)
 {
     ablage = inScreenFormat(loadImage("images/ablage.png"));
-    ziffern = inScreenFormat(loadImage("images/int1.png"));
+    ziffern = pictures.borrow("images/int1.png");
     wurfSound = loadSound("sounds/wuerfel13.wav");
     greifbar = false;
     auswahl = keinWuerfel;
@@ -92,7 +89,6 @@ screenW::~screenW()
 {
     delete[] wuerfelArray;
     SDL_FreeSurface(ablage);
-    SDL_FreeSurface(ziffern);
     Mix_FreeChunk(wurfSound);
 }
 
@@ -109,9 +105,9 @@ int& screenW::getWuerfe()
 void screenW::neuerZug(SDL_Surface* screen)
 {
     for (int i = 1; i <= anzahlWuerfel; ++i)
-        wuerfelArray[i].setPosition(startPunkt[i].x, startPunkt[i].y);
+        wuerfelArray[i].setPosition(layout::dieStarts[i - 1].x, layout::dieStarts[i - 1].y);
     wuerfel& b = wuerfelArray[becher];
-    b.setPosition(becherX, becherY);
+    b.setPosition(layout::cupAt.x, layout::cupAt.y);
 
     zeichneAblage(ablage, rect, screen);
     // The faces of the last roll stay on screen; the values are cleared only below.
@@ -225,4 +221,12 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
 
     wuerfe = wuerfe - 1;
     zeigeZiffer(ziffern, wuerfe, rect, screen);
+}
+
+std::array<int, 5> screenW::werte() const
+{
+    std::array<int, 5> w;
+    for (int i = 1; i <= anzahlWuerfel; ++i)
+        w[i - 1] = wuerfelArray[i].wert;
+    return w;
 }

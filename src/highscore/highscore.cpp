@@ -1,7 +1,7 @@
 // The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
 #include "highscore/highscore.h"
+#include "core/knopf.h"
 #include "core/laden.h"
-#include "menu/menue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,15 +18,12 @@ const int gross = 100;           /* upper-case codes are the glyph plus this */
 
 const SDL_Rect ganzerSchirm = {0, 0, 640, 480};
 
-const knopf knoepfe[] = {
-    {ranglisteNeuesSpiel, 22, 142, 438, 452, "images/menu1.png", 21, 437},
-    {zumMenue, 524, 570, 438, 452, "images/menu7.png", 523, 437},
-};
+const knopf knoepfe[] = {{ranglisteNeuesSpiel, layout::tableNewGame}, {zumMenue, layout::tableMenu}};
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
 Sint16 zeilenOben(int zeile)
 {
-    return Sint16(95 + 30 * zeile);
+    return Sint16(layout::tableRowY[zeile]);
 }
 
 // Blits onto the screen and onto the background copy, so that a repaint from the copy keeps it.
@@ -70,7 +67,8 @@ void pfeilZeichnen(SDL_Surface* screen, SDL_Surface* hintergrund, int zeile)
     if (!pfeil)
         return;
     SDL_Rect quelle = {0, 0, Uint16(pfeil->w), Uint16(pfeil->h)};
-    SDL_Rect ziel = {110, Sint16(92 + 30 * zeile), Uint16(pfeil->w), Uint16(pfeil->h)};
+    // Three pixels above its row's top, as the artwork centres it on the lettering.
+    SDL_Rect ziel = {layout::arrowX, Sint16(zeilenOben(zeile) - 3), Uint16(pfeil->w), Uint16(pfeil->h)};
     updateRect(screen, aufBeide(pfeil, quelle, ziel, screen, hintergrund));
     SDL_FreeSurface(pfeil);
 }
@@ -90,10 +88,10 @@ int zeichenDerTaste(SDLKey taste)
 
 } // namespace
 
-highscore::highscore()
+highscore::highscore(PictureStore& pictures) : pictures(pictures)
 {
     // Converted once, so that drawing a cell and repainting from the screen copy need no conversion.
-    ziffern = inScreenFormat(loadImage("images/int1.png"));
+    ziffern = pictures.borrow("images/int1.png");
     kleinAbc = inScreenFormat(loadImage("images/kabc.png"));
     grossAbc = inScreenFormat(loadImage("images/gabc.png"));
     siegerSound = loadSound("sounds/winner.wav");
@@ -103,7 +101,6 @@ highscore::~highscore()
 {
     SDL_FreeSurface(hintergrund);
     SDL_FreeSurface(markierung);
-    SDL_FreeSurface(ziffern);
     SDL_FreeSurface(kleinAbc);
     SDL_FreeSurface(grossAbc);
     Mix_FreeChunk(siegerSound);
@@ -112,7 +109,8 @@ highscore::~highscore()
 void highscore::hintergrundZeichnen(SDL_Surface* screen)
 {
     SDL_FreeSurface(hintergrund);
-    hintergrund = inScreenFormat(loadImage("images/highscore.png"));
+    // A copy of its own: the table, the arrow and the names are drawn onto it.
+    hintergrund = copyOf(pictures.borrow("images/highscore.png"));
     if (!hintergrund)
         hintergrund = schwarzeFlaeche(screen);
     if (!hintergrund)
@@ -131,10 +129,10 @@ void highscore::tabelleZeichnen(SDL_Surface* screen, config& tabelle)
         int s = std::clamp<int>(tabelle.punkte[i], 0, 999);
         int h = s / 100, t = s / 10 % 10, u = s % 10;
         if (h > 0)
-            zifferSetzen(ziffern, h, 390, zeilenOben(i), screen, hintergrund);
+            zifferSetzen(ziffern, h, layout::tableDigitX[0], zeilenOben(i), screen, hintergrund);
         if (h > 0 || t > 0)
-            zifferSetzen(ziffern, t, 405, zeilenOben(i), screen, hintergrund);
-        zifferSetzen(ziffern, u, 420, zeilenOben(i), screen, hintergrund);
+            zifferSetzen(ziffern, t, layout::tableDigitX[1], zeilenOben(i), screen, hintergrund);
+        zifferSetzen(ziffern, u, layout::tableDigitX[2], zeilenOben(i), screen, hintergrund);
         updateRect(screen, ganzerSchirm);
     }
     int bearbeitet = zeile;
@@ -191,23 +189,13 @@ int highscore::klicken(int x, int y)
 
 void highscore::ueberfahren(int x, int y, SDL_Surface* screen)
 {
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
-    if (k) {
-        if (!bereit)
-            return;
-        markierungZeigen(*k, markierung, screen);
-        markiert = true;
-        bereit = false;
-        return;
-    }
-    if (!markiert)
+    const knopf* unter = knopfBei(knoepfe, knopfZahl, x, y);
+    if (markierungFolgen(unter, markiert, bereit, markierung, screen) != Hover::highlightGone)
         return;
     SDL_Rect ziel = ganzerSchirm;
     if (hintergrund)
         SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
     updateRect(screen, ganzerSchirm);
-    markiert = false;
-    bereit = true;
 }
 
 void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
@@ -220,7 +208,7 @@ void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
     SDL_Surface* abc = obergross ? grossAbc : kleinAbc;
     if (abc) {
         SDL_Rect quelle = {Sint16(10 * zeichen), 0, 10, 20};
-        SDL_Rect ziel = {Sint16(190 + 10 * spalte), zeilenOben(zeile), 10, 20};
+        SDL_Rect ziel = {Sint16(layout::tableNameX + 10 * spalte), zeilenOben(zeile), 10, 20};
         updateRect(screen, aufBeide(abc, quelle, ziel, screen, hintergrund));
     }
     ++spalte;

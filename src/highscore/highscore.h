@@ -3,12 +3,13 @@
 #include "SDL.h"
 #include "SDL_mixer.h"
 #include "core/config.h"
+#include "core/pictures.h"
 
 enum ranglisteBefehl { ranglisteNichts = 0, ranglisteNeuesSpiel = 1, zumMenue = 2 };
 
 class highscore {
 public:
-    highscore();
+    explicit highscore(PictureStore& pictures);
     ~highscore();
     highscore(const highscore&) = delete;
     highscore& operator=(const highscore&) = delete;
@@ -27,14 +28,17 @@ public:
 
     bool markiert = false;              /* a button highlight is drawn now */
     bool bereit = true;                 /* entering a button may draw a highlight */
-    SDL_Surface* hintergrund = nullptr; /* the table picture with everything drawn on it, owned */
+    SDL_Surface* hintergrund = nullptr; /* a copy of the table picture with everything drawn on it, owned */
     SDL_Surface* markierung = nullptr;  /* the highlight drawn last, owned */
     SDL_Rect rect = {0, 0, 640, 480};   /* where the table picture lies: the whole screen */
     int zeile = 9;                      /* row under entry 0..8; 9 = none */
     int spalte = 0;                     /* cursor cell 0..19 */
     bool eingabe = false;               /* name entry is active */
-    SDL_Surface* ziffern = nullptr;     /* digits, owned */
+    SDL_Surface* ziffern = nullptr;     /* digits, borrowed from the picture store */
     SDL_Surface* kleinAbc = nullptr;    /* lower-case glyphs, owned */
     SDL_Surface* grossAbc = nullptr;    /* upper-case glyphs, owned */
     Mix_Chunk* siegerSound = nullptr;   /* a new best score, owned */
+
+private:
+    PictureStore& pictures;             /* lends the table picture and the digits */
 };

@@ -1,5 +1,6 @@
 // The main menu: button highlights with their tick, the sound and music indicators, and the commands.
 #include "menu/menue.h"
+#include "core/knopf.h"
 #include "core/laden.h"
 
 namespace {
@@ -7,62 +8,35 @@ namespace {
 // In command order, which is the order the pointer is tested in. Two highlights sit off their
 // button's usual one-pixel margin (manual page at x 253, quit at y 353) to match the artwork.
 const knopf knoepfe[] = {
-    {neuesSpiel, 245, 366, 130, 146, "images/menu1.png", 244, 129},
-    {soundUmschalten, 235, 376, 164, 179, "images/menu2.png", 234, 163},
-    {bestenliste, 253, 353, 238, 256, "images/menu3.png", 252, 237},
-    {anleitung, 255, 347, 276, 293, "images/menu4.png", 253, 275},
-    {beenden, 259, 342, 351, 369, "images/menu5.png", 258, 353},
-    {musikUmschalten, 273, 329, 198, 214, "images/menu8.png", 272, 197},
+    {neuesSpiel, layout::menuNewGame},     {soundUmschalten, layout::menuSoundEffects},
+    {bestenliste, layout::menuHighScores}, {anleitung, layout::menuManual},
+    {beenden, layout::menuQuit},           {musikUmschalten, layout::menuMusic},
 };
 
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
-const int schalterBreite = 35;
 const Sint16 anQuelleX = 0;
 const Sint16 ausQuelleX = 45;
 
-void schalterBlitten(SDL_Surface* bild, bool an, Sint16 zielY, SDL_Surface* screen, SDL_Rect ganz)
+void schalterBlitten(SDL_Surface* bild, bool an, layout::Point bei, SDL_Surface* screen, SDL_Rect ganz)
 {
-    SDL_Rect quelle = {an ? anQuelleX : ausQuelleX, 0, Uint16(schalterBreite), Uint16(bild->h)};
-    SDL_Rect ziel = {400, zielY, Uint16(schalterBreite), Uint16(bild->h)};
+    SDL_Rect quelle = {an ? anQuelleX : ausQuelleX, 0, Uint16(layout::switchWidth), Uint16(bild->h)};
+    SDL_Rect ziel = {Sint16(bei.x), Sint16(bei.y), Uint16(layout::switchWidth), Uint16(bild->h)};
     SDL_BlitSurface(bild, &quelle, screen, &ziel);
     updateRect(screen, ganz);
 }
 
 } // namespace
 
-const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
+menue::menue(SDL_Surface*, const config&, PictureStore& pictures)
 {
-    for (int i = 0; i < n; ++i) {
-        const knopf& k = knoepfe[i];
-        if (x >= k.links && x <= k.rechts && y >= k.oben && y <= k.unten)
-            return &k;
-    }
-    return nullptr;
-}
-
-bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
-{
-    SDL_FreeSurface(markierung);
-    markierung = loadImage(k.markierungsBild);
-    if (!markierung)
-        return false;
-    SDL_Rect ziel = {k.markierungX, k.markierungY, Uint16(markierung->w), Uint16(markierung->h)};
-    SDL_BlitSurface(markierung, nullptr, screen, &ziel);
-    updateRect(screen, ziel); // the blit has clipped ziel to what it drew
-    return true;
-}
-
-menue::menue(SDL_Surface*, const config&)
-{
-    // Converted once: taking a highlight away repaints the whole screen from it.
-    hintergrund = inScreenFormat(loadImage("images/menueback.png"));
+    // The changes of screen into the menu show the same picture.
+    hintergrund = pictures.borrow("images/menueback.png");
     tickSound = loadSound("sounds/tick1.wav");
 }
 
 menue::~menue()
 {
-    SDL_FreeSurface(hintergrund);
     SDL_FreeSurface(markierung);
     Mix_FreeChunk(tickSound);
 }
@@ -76,20 +50,11 @@ int menue::klicken(int x, int y, SDL_Surface* screen, const config& einstellunge
 
 void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstellungen)
 {
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
-    if (k) {
-        if (!bereit)
-            return;
-        // The tick belongs to a drawn highlight: a missing picture stays silent too.
-        if (markierungZeigen(*k, markierung, screen) && einstellungen.sound && tickSound)
-            Mix_PlayChannelTimed(-1, tickSound, 0, -1);
-        // The state moves on even without the picture, so that the pointer resting on the
-        // button does not load it again on every motion.
-        markiert = true;
-        bereit = false;
-        return;
-    }
-    if (!markiert)
+    const Hover wechsel = markierungFolgen(knopfBei(knoepfe, knopfZahl, x, y), markiert, bereit, markierung, screen);
+    // The tick belongs to a drawn highlight: a missing picture stays silent too.
+    if (wechsel == Hover::highlightDrawn && einstellungen.sound && tickSound)
+        Mix_PlayChannelTimed(-1, tickSound, 0, -1);
+    if (wechsel != Hover::highlightGone)
         return;
     SDL_Rect ganz = rect;
     if (hintergrund)
@@ -98,8 +63,6 @@ void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstel
         SDL_FillRect(screen, &ganz, 0); // without the picture, black at least takes the highlight away
     schalterZeichnen(screen, einstellungen);
     updateRect(screen, rect);
-    markiert = false;
-    bereit = true;
 }
 
 void menue::schalterZeichnen(SDL_Surface* screen, const config& einstellungen)
@@ -108,7 +71,7 @@ void menue::schalterZeichnen(SDL_Surface* screen, const config& einstellungen)
     SDL_Surface* bild = loadImage("images/menu6.png");
     if (!bild)
         return;
-    schalterBlitten(bild, einstellungen.sound != 0, 166, screen, rect);
-    schalterBlitten(bild, einstellungen.musik != 0, 202, screen, rect);
+    schalterBlitten(bild, einstellungen.sound != 0, layout::soundSwitchAt, screen, rect);
+    schalterBlitten(bild, einstellungen.musik != 0, layout::musicSwitchAt, screen, rect);
     SDL_FreeSurface(bild);
 }

@@ -1,41 +1,27 @@
 // The score sheet: picks a category, counts its points into the totals and ends the game.
 #include "sheet/block.h"
 #include "core/laden.h"
+#include "core/layout.h"
 #include "sheet/wertung.h"
 
 namespace {
 
-struct zeile {
-    int bildNummer;
-    int buttonX;
-    int y;
-};
-
-// Rows 1..13; full house, small and large straight use pictures 11, 9 and 10.
-const zeile zeilen[14] = {
-    {0, 0, 0},
-    {1, 137, 40},   {2, 137, 64},   {3, 137, 88},   {4, 137, 112},  {5, 137, 136},  {6, 137, 160},
-    {7, 125, 260},  {8, 125, 285},  {11, 125, 310}, {9, 125, 335},  {10, 125, 360}, {12, 125, 385},
-    {13, 125, 410},
-};
-
-const int feldX = 220;
-const int zwischensumme = 14;
-const int bonusFeld = 15;
-const int obenGesamt = 16;
-const int endsumme = 17;
+// The label picture of rows 1..13: full house, small and large straight use pictures 11, 9 and 10.
+const int bildNummer[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13};
+const int zeilenZahl = 13;
+// The fields after the rows': the upper subtotal, the bonus, the upper total and the grand total.
+enum summenFeld { zwischensumme = 14, bonusFeld, obenGesamt, endsumme };
 const int bonus = 35;
 const int bonusAb = 63;
-const int zeilenZahl = 13;
 
 int feldY(int f)
 {
     switch (f) {
-    case zwischensumme: return 188;
-    case bonusFeld: return 212;
-    case obenGesamt: return 236;
-    case endsumme: return 448;
-    default: return zeilen[f].y;
+    case zwischensumme: return layout::subtotalY;
+    case bonusFeld: return layout::bonusY;
+    case obenGesamt: return layout::upperTotalY;
+    case endsumme: return layout::grandTotalY;
+    default: return layout::rowY[f];
     }
 }
 
@@ -53,7 +39,7 @@ int spielen(Mix_Chunk* sound)
 
 } // namespace
 
-block::block(SDL_Surface* screen)
+block::block(SDL_Surface* screen, PictureStore& pictures)
 {
     tickSound = loadSound("sounds/tick.wav");
     gameoverSound = loadSound("sounds/gameover.wav");
@@ -64,14 +50,14 @@ block::block(SDL_Surface* screen)
 
     for (int n = 1; n <= zeilenZahl; ++n) {
         button& b = buttonArray[n];
-        b.setPosition(zeilen[n].buttonX, zeilen[n].y);
-        b.laden(zeilen[n].bildNummer);
+        b.setPosition(n <= 6 ? layout::upperLabelX : layout::lowerLabelX, layout::rowY[n]);
+        b.laden(bildNummer[n]);
         b.zeichne(screen);
     }
     const int leer = 0;
     for (int f : aufbauFolge) {
-        feldArray[f].setPosition(feldX, feldY(f));
-        feldArray[f].laden(leer);
+        feldArray[f].setPosition(layout::fieldX, feldY(f));
+        feldArray[f].laden(leer, pictures);
         feldArray[f].zeichne(screen);
     }
 
@@ -107,7 +93,7 @@ bool getroffen(button& b, int x, int y)
 
 } // namespace
 
-int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, screenW* spielfeld)
+int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, const std::array<int, 5>& werte)
 {
     const bool ton = einstellungen.sound != 0;
     int ergebnis = 0;
@@ -122,8 +108,7 @@ int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellunge
         buttonArray[n].animieren(screen);
         ergebnis = 1;
 
-        const wuerfel* w = spielfeld->wuerfelArray;
-        const int p = wertung(w[1].wert, w[2].wert, w[3].wert, w[4].wert, w[5].wert, n);
+        const int p = wertung(werte[0], werte[1], werte[2], werte[3], werte[4], n);
         int kanal = -1;
         auto zaehle = [&](int f, int punkte) {
             if (ton)

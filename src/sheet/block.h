@@ -4,18 +4,21 @@
 #include "SDL_mixer.h"
 #include "sheet/button.h"
 #include "core/config.h"
+#include "core/pictures.h"
 #include "sheet/feld.h"
-#include "field/screenW.h"
+
+#include <array>
 
 class block {
 public:
-    explicit block(SDL_Surface* screen);
+    // The fields borrow their two pictures from pictures, which must outlive the sheet.
+    block(SDL_Surface* screen, PictureStore& pictures);
     ~block();
     block(const block&) = delete;
     block& operator=(const block&) = delete;
 
     // 0 nothing picked, 1 a category entered, 2 the sheet is full.
-    int klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, screenW* spielfeld);
+    int klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, const std::array<int, 5>& werte);
     static int wertung(int w1, int w2, int w3, int w4, int w5, int kategorie);
 
     button* buttonArray = nullptr;   /* [1..13] the category rows, owned */

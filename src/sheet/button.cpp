@@ -33,7 +33,7 @@ void button::laden(const int& n)
     if (n < 1 || n > 13)
         return;
     SDL_FreeSurface(bild);
-    bild = loadImage(bilder[n]);
+    bild = inScreenFormat(loadImage(bilder[n]));
     // Without its label the row keeps the size of the mark drawn over it, so it can still be picked.
     breite = bild ? bild->w : frameBreite;
     hoehe = bild ? bild->h : frameHoehe;
@@ -70,7 +70,7 @@ void button::zeichne(SDL_Surface* ziel)
 void button::animieren(SDL_Surface* ziel)
 {
     SDL_FreeSurface(aniBild);
-    aniBild = loadImage("images/anibutton.png");
+    aniBild = inScreenFormat(loadImage("images/anibutton.png"));
     zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
     SDL_Rect quelle = {0, 0, frameBreite, frameHoehe};
     if (frei) {

@@ -32,11 +32,7 @@ void zeichneZiffer(SDL_Surface* ziffern, int d, SDL_Surface* ziel, int x, int y)
 
 feld::feld() = default;
 
-feld::~feld()
-{
-    SDL_FreeSurface(bild);
-    SDL_FreeSurface(ziffern);
-}
+feld::~feld() = default;
 
 void feld::setPosition(int neuX, int neuY)
 {
@@ -44,12 +40,11 @@ void feld::setPosition(int neuX, int neuY)
     y = neuY;
 }
 
-void feld::laden(const int& startwert)
+void feld::laden(const int& startwert, PictureStore& pictures)
 {
-    SDL_FreeSurface(bild);
-    SDL_FreeSurface(ziffern);
-    bild = loadImage("images/feld.png");
-    ziffern = loadImage("images/int.png");
+    // The seventeen fields of a sheet show the same two pictures.
+    bild = pictures.borrow("images/feld.png");
+    ziffern = pictures.borrow("images/int.png");
     // Without its picture the field has no size; its number is still drawn at the same place.
     breite = bild ? bild->w : 0;
     hoehe = bild ? bild->h : 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include "SDL.h"
 #include "core/elemente.h"
+#include "core/pictures.h"
 
 class feld : public elemente {
 public:
@@ -11,13 +12,14 @@ public:
     feld& operator=(const feld&) = delete;
 
     void setPosition(int x, int y);
-    void laden(const int& startwert);
+    // Borrows the two pictures from pictures, which must outlive the field.
+    void laden(const int& startwert, PictureStore& pictures);
     void zeichne(SDL_Surface* ziel);
     // Adds punkte and counts the shown number up, 30 ms a step.
     void hochzaehlen(int punkte, SDL_Surface* ziel);
 
-    SDL_Surface* bild = nullptr;    /* the empty field, owned */
-    SDL_Surface* ziffern = nullptr; /* the digit strip, owned */
+    SDL_Surface* bild = nullptr;    /* the empty field, borrowed */
+    SDL_Surface* ziffern = nullptr; /* the digit strip, borrowed */
     int32_t wert = 0;               /* 0 = empty, otherwise the shown points plus 1 */
     SDL_Rect zielRect = {0, 0, 0, 0}; /* where the field was drawn last */
 };

@@ -1,4 +1,5 @@
-"""Where the game draws and takes clicks: the positions and cell sizes the pictures must fit."""
+"""Where the game draws and takes clicks: the positions and cell sizes the pictures must fit.
+The game and its window scripts read it through tools/make_layout.py."""
 
 SCREEN = (640, 480)
 

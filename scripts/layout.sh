@@ -1,0 +1,20 @@
+# Where the scripts click in the game's window, each an (x y) pair.
+# Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.
+# shellcheck disable=SC2034  # sourced: the scripts use what they need
+TOOLBAR_QUIT=(42 18)
+TOOLBAR_MENU=(120 18)
+TOOLBAR_NEW_GAME=(212 18)
+# The cup, where it stands between rolls.
+CUP=(545 295)
+# The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row's label.
+ROW_X=140
+ROW_Y=(0 50 74 98 122 146 170 270 295 320 345 370 395 420)
+MENU_NEW_GAME=(305 138)
+MENU_SOUND_EFFECTS=(305 171)
+MENU_MUSIC=(301 206)
+MENU_HIGH_SCORES=(303 247)
+MENU_MANUAL=(301 284)
+MENU_QUIT=(300 360)
+TABLE_NEW_GAME=(82 445)
+TABLE_MENU=(547 445)
+MANUAL_BACK=(584 452)

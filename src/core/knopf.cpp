@@ -1,0 +1,46 @@
+// Screen buttons with a highlight under the pointer, as the menu and the high-score table have them.
+#include "core/knopf.h"
+#include "core/laden.h"
+
+const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
+{
+    for (int i = 0; i < n; ++i) {
+        const layout::Area& a = knoepfe[i].ort.area;
+        if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom)
+            return &knoepfe[i];
+    }
+    return nullptr;
+}
+
+bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
+{
+    SDL_FreeSurface(markierung);
+    markierung = loadImage(k.ort.highlight);
+    if (!markierung)
+        return false;
+    SDL_Rect ziel = {Sint16(k.ort.highlightAt.x), Sint16(k.ort.highlightAt.y), Uint16(markierung->w),
+                     Uint16(markierung->h)};
+    SDL_BlitSurface(markierung, nullptr, screen, &ziel);
+    updateRect(screen, ziel); // the blit has clipped ziel to what it drew
+    return true;
+}
+
+Hover markierungFolgen(const knopf* unter, bool& markiert, bool& bereit, SDL_Surface*& markierung,
+                       SDL_Surface* screen)
+{
+    if (unter) {
+        if (!bereit)
+            return Hover::unchanged;
+        const bool gezeichnet = markierungZeigen(*unter, markierung, screen);
+        // The state moves on even without the picture, so that the pointer resting on the
+        // button does not load it again on every motion.
+        markiert = true;
+        bereit = false;
+        return gezeichnet ? Hover::highlightDrawn : Hover::unchanged;
+    }
+    if (!markiert)
+        return Hover::unchanged;
+    markiert = false;
+    bereit = true;
+    return Hover::highlightGone;
+}
