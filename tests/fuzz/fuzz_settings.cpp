@@ -5,6 +5,7 @@
 // when the file is not longer: 4 bytes of score (big-endian), a byte for the pointer over the menu, then
 // 4 bytes per key (symbol, modifiers).
 #include "core/config.h"
+#include "core/pictures.h"
 #include "highscore/highscore.h"
 #include "menu/menue.h"
 
@@ -83,7 +84,8 @@ bool ordered(const config& c)
 
 void menuSwitches(config& cfg, int pointerX)
 {
-    menue menu(screen, cfg);
+    PictureStore pictures;
+    menue menu(screen, cfg, pictures);
     expect(menu.klicken(0, 0, screen, cfg) == keinBefehl, "(0, 0) hits a menu item");
     menu.ueberfahren(pointerX, 200, screen, cfg);
     // As the loop toggles them: 1 becomes 0, any other value 1.
@@ -98,7 +100,8 @@ void tableAndName(config& cfg, int score, Play& keys)
 {
     const bool wasOrdered = ordered(cfg);
     config before = cfg;
-    highscore table;
+    PictureStore pictures;
+    highscore table(pictures);
     table.hintergrundZeichnen(screen);
     table.tabelleZeichnen(screen, cfg);
     expect(table.eintragen(screen, cfg, score) == 1, "eintragen returns 1");
