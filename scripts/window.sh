@@ -3,6 +3,7 @@
 # shellcheck shell=bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$ROOT/scripts/xvfb.sh"
+source "$ROOT/scripts/layout.sh"
 
 # The game's window once it shows, or nothing after 20 s.
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name '^Wuxal$' | head -n1; }
@@ -21,9 +22,6 @@ start_in() {
 
 # Waits for the game to end and sets status to its exit status, or to "running" after the time-out.
 wait_game() { wait_or_kill "$pid" "${1:-10}"; }
-
-# The height of a row of the score sheet (1 to 13) to click.
-row_y() { if [ "$1" -le 6 ]; then echo $((16 + 24 * $1 + 8)); else echo $((85 + 25 * $1 + 8)); fi; }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 click 1; }
 hold_key() { xdotool mousemove --window "$window" 320 240; xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; }

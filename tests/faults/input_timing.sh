@@ -21,30 +21,30 @@ fresh() {
 # Whether the menu is up: a press on its sound item saves there, and does nothing on the game screen.
 menu_is_up() {
     local before; before="$(file_stamp "$work/wuxal.conf")"
-    sleep 0.5; click 300 170; sleep 0.7
+    sleep 0.5; click "${MENU_SOUND_EFFECTS[@]}"; sleep 0.7
     [ "$(file_stamp "$work/wuxal.conf")" != "$before" ]
 }
 
 echo "== a press made during a roll is handled after it"
 fresh
-click 545 295                     # roll: about 1.2 s
-sleep 0.1; click 120 18           # the toolbar's menu field, pressed while the dice still fall
+click "${CUP[@]}"                     # roll: about 1.2 s
+sleep 0.1; click "${TOOLBAR_MENU[@]}"           # the toolbar's menu field, pressed while the dice still fall
 sleep 2.5
 check "the menu opened after the roll" menu_is_up
 
 echo "== keys and presses made during a fade are handled after it, in their order"
 fresh
-click 120 18                      # to the menu: a fade of about 0.25 s
+click "${TOOLBAR_MENU[@]}"                      # to the menu: a fade of about 0.25 s
 sleep 0.03
-xdotool mousemove --window "$window" 300 170 click 1 click 1 click 1
+xdotool mousemove --window "$window" "${MENU_SOUND_EFFECTS[@]}" click 1 click 1 click 1
 sleep 1.5
 check "three presses on the sound item while fading: sound off" \
     [ "$(byte_at "$work/wuxal.conf" "$SOUND_BYTE")" = 0 ]
 
 echo "== measured: a press whose pointer moved on before it was handled"
 fresh
-click 545 295
-sleep 0.1; click 120 18
+click "${CUP[@]}"
+sleep 0.1; click "${TOOLBAR_MENU[@]}"
 move 330 450                      # the pointer leaves the field while the dice still fall
 sleep 2.5
 if menu_is_up; then echo "measured: the press opened the menu"; else
@@ -52,11 +52,11 @@ if menu_is_up; then echo "measured: the press opened the menu"; else
 
 echo "== a press behind a flood of pointer motion during a roll (1000 motions)"
 fresh
-click 545 295
+click "${CUP[@]}"
 sleep 0.05
 # One xdotool call, so that all the motion arrives while the dice fall.
 flood=(); for i in $(seq 1000); do flood+=(mousemove --window "$window" $((200 + i % 100)) $((200 + i % 50))); done
-xdotool "${flood[@]}" mousemove --window "$window" 120 18 click 1
+xdotool "${flood[@]}" mousemove --window "$window" "${TOOLBAR_MENU[@]}" click 1
 sleep 2.5
 # SDL 1.2 keeps at most 127 waiting events; the game's event filter stops queueing motion
 # while the queue is half full, so that the press still gets in.
@@ -64,7 +64,7 @@ check "the press after 1000 motions was handled" menu_is_up
 
 echo "== measured: Escape tapped during a fade"
 fresh
-click 120 18; sleep 0.03
+click "${TOOLBAR_MENU[@]}"; sleep 0.03
 xdotool key Escape
 sleep 1
 if kill -0 "$pid" 2>/dev/null; then

@@ -24,10 +24,10 @@ saved=0
 for i in $(seq "$kills"); do
     before="$(file_stamp "$work/wuxal.conf")"
     start_in "$work" || { bad=$((bad + 1)); continue; }
-    click 120 18                      # toolbar: to the menu
+    click "${TOOLBAR_MENU[@]}"                      # toolbar: to the menu
     sleep 0.6
     n=$((20 + RANDOM % 40))
-    xdotool mousemove --window "$window" 300 170 click --repeat "$n" --delay 15 1 &
+    xdotool mousemove --window "$window" "${MENU_SOUND_EFFECTS[@]}" click --repeat "$n" --delay 15 1 &
     clicker=$!
     sleep "$(printf '0.%03d' $((200 + RANDOM % 700)))"
     kill -KILL "$pid"

@@ -14,10 +14,10 @@ for ending in SIGTERM SIGINT Escape; do
     cp "$DEFAULTS_CONF" "$work/wuxal.conf"
     check "window opens for idling ($ending)" start_idle_game
     sleep 3
-    click 120 18   # toolbar: to the menu
+    click "${TOOLBAR_MENU[@]}"  # to the menu
     wait_still
     sleep 3
-    click 300 170  # sound switch off, saved at once
+    click "${MENU_SOUND_EFFECTS[@]}"  # sound switch off, saved at once
     wait_still
     check "a click after idling reaches the menu ($ending run)" [ "$(byte_at "$work/wuxal.conf" "$SOUND_BYTE")" = 0 ]
     sleep 3
@@ -36,9 +36,9 @@ new_workdir
 cp "$DEFAULTS_CONF" "$work/wuxal.conf"
 check "window opens for picks" start_game
 for row in 13 1; do
-    click 545 295
+    click "${CUP[@]}"
     wait_still
-    click 140 "$(row_y "$row")"
+    click "$ROW_X" "${ROW_Y[$row]}"
     wait_still
     sleep 1
     before="$(window_sum)"

@@ -15,20 +15,20 @@ step() {  # step "what" x y saved(yes/no) sound musik
 
 new_workdir
 check "window opens for the menu tour" start_game
-step "toolbar menu field" 120 18 no 1 1
+step "toolbar menu field" "${TOOLBAR_MENU[@]}" no 1 1
 shot "$root/build/screenshots/menu.png"
-step "sound switch off" 300 170 yes 0 1
-step "sound switch on" 300 170 yes 1 1
-step "music switch off" 300 205 yes 1 0
-step "music switch on" 300 205 yes 1 1
-step "high scores" 300 245 yes 1 1
+step "sound switch off" "${MENU_SOUND_EFFECTS[@]}" yes 0 1
+step "sound switch on" "${MENU_SOUND_EFFECTS[@]}" yes 1 1
+step "music switch off" "${MENU_MUSIC[@]}" yes 1 0
+step "music switch on" "${MENU_MUSIC[@]}" yes 1 1
+step "high scores" "${MENU_HIGH_SCORES[@]}" yes 1 1
 shot "$root/build/screenshots/highscore.png"
-step "table back to the menu" 540 445 yes 1 1
-step "manual page" 300 285 yes 1 1
+step "table back to the menu" "${TABLE_MENU[@]}" yes 1 1
+step "manual page" "${MENU_MANUAL[@]}" yes 1 1
 shot "$root/build/screenshots/manual.png"
-step "manual back field" 580 450 no 1 1
+step "manual back field" "${MANUAL_BACK[@]}" no 1 1
 cp "$work/wuxal.conf" "$work/before.conf"
-click 300 360
+click "${MENU_QUIT[@]}"
 wait_game 10
 check "menu quit ends with status 0 (got $status)" [ "$status" = 0 ]
 check "quit does not save" cmp "$work/before.conf" "$work/wuxal.conf"

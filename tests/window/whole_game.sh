@@ -4,10 +4,10 @@
 new_workdir
 check "window opens for a whole game" start_game
 for row in $(seq 1 13); do
-    click 545 295
+    click "${CUP[@]}"
     wait_still
     [ "$row" = 7 ] && shot "$root/build/screenshots/game.png"
-    click 140 "$(row_y "$row")"
+    click "$ROW_X" "${ROW_Y[$row]}"
     wait_still
 done
 xdotool mousemove --window "$window" 320 240
@@ -16,7 +16,7 @@ xdotool key u
 xdotool keydown shift key x keyup shift
 wait_still
 shot "$root/build/screenshots/highscore-typed.png"
-click 300 300
+click 300 300  # the table away from its buttons: the name is saved
 wait_still
 
 score="$(be32_at "$work/wuxal.conf" "$SCORES_AT")"
