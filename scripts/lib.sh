@@ -58,11 +58,8 @@ summary() {
 # wait_or_kill PID SECONDS: waits for the program to end and sets status to its exit status; one that is still
 # running after SECONDS is killed and status is "running".
 wait_or_kill() {
-    local _
-    for _ in $(seq $(($2 * 10))); do
-        if ! kill -0 "$1" 2>/dev/null; then status=0; wait "$1" || status=$?; return 0; fi
-        sleep 0.1
-    done
+    wait_while_alive "$2" "$1"
+    if [ -z "$(alive "$1")" ]; then status=0; wait "$1" || status=$?; return 0; fi
     kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
     status=running

@@ -1,5 +1,6 @@
 // Stand-in pictures: painted surfaces written as BMP, and RGBA PNGs written by hand.
 #include "pictures.h"
+#include "core/bigendian.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,9 @@ uint32_t crc32(const unsigned char* data, size_t n)
 
 void be32(std::vector<unsigned char>& out, uint32_t v)
 {
-    for (int s = 24; s >= 0; s -= 8)
-        out.push_back(static_cast<unsigned char>(v >> s));
+    unsigned char bytes[4];
+    writeBigEndian32(bytes, int32_t(v));
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 void pngChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)

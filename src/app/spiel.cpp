@@ -18,11 +18,6 @@ namespace {
 
 const Uint16 audioFormat = AUDIO_S16MSB;
 
-bool inside(int x, int y, const layout::Area& a)
-{
-    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
-}
-
 // Without a window there is no game to play: the message is out, the status says it failed.
 [[noreturn]] void endWithoutWindow()
 {
@@ -252,19 +247,19 @@ void spiel::menueBefehl(int befehl)
 
 bool spiel::leisteKlick(int x, int y)
 {
-    if (zustand == imSpiel && inside(x, y, layout::toolbarNewGame)) {
+    if (zustand == imSpiel && layout::contains(layout::toolbarNewGame, x, y)) {
         neuesSpielImSpiel();
         return true;
     }
-    if (zustand == imSpiel && inside(x, y, layout::toolbarQuit)) {
+    if (zustand == imSpiel && layout::contains(layout::toolbarQuit, x, y)) {
         abblenden();
         std::exit(0);
     }
-    if (zustand == imSpiel && inside(x, y, layout::toolbarMenu)) {
+    if (zustand == imSpiel && layout::contains(layout::toolbarMenu, x, y)) {
         zumMenue();
         return true;
     }
-    if (zustand == inAnleitung && inside(x, y, layout::manualBack)) {
+    if (zustand == inAnleitung && layout::contains(layout::manualBack, x, y)) {
         zumMenue();
         return true;
     }

@@ -4,11 +4,9 @@
 
 const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
 {
-    for (int i = 0; i < n; ++i) {
-        const layout::Area& a = knoepfe[i].ort.area;
-        if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom)
+    for (int i = 0; i < n; ++i)
+        if (layout::contains(knoepfe[i].ort.area, x, y))
             return &knoepfe[i];
-    }
     return nullptr;
 }
 

@@ -8,6 +8,11 @@ namespace layout {
 struct Area {
     int left, top, right, bottom;
 };
+// Whether (x, y) lies in a, its edges included.
+constexpr bool contains(const Area& a, int x, int y)
+{
+    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
+}
 struct Point {
     int x, y;
 };

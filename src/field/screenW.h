@@ -2,11 +2,11 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
-
-#include <array>
 #include "core/config.h"
 #include "core/pictures.h"
 #include "field/wuerfel.h"
+
+#include <array>
 
 class screenW final {
 public:
