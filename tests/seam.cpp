@@ -2,8 +2,11 @@
 #include "seam.h"
 #include "SDL_image.h"
 
+#include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <map>
 
 extern "C" {
@@ -21,6 +24,7 @@ int __real_Mix_HaltChannel(int);
 int __real_SDL_SetAlpha(SDL_Surface*, Uint32, Uint8);
 Mix_Chunk* __real_Mix_LoadWAV_RW(SDL_RWops*, int);
 int __real_rename(const char*, const char*);
+int __real_open(const char*, int, ...);
 }
 
 namespace {
@@ -34,7 +38,7 @@ struct State {
     Uint8 buttons = 0;
     bool realDelays = false;
     std::map<const void*, std::string> names; /* stream or chunk -> the file it came from */
-    std::string lastOpened;                   /* the file SDL_RWFromFile opened last */
+    std::string lastOpened;                   /* the file SDL_RWFromFile or open opened last */
 };
 
 State& state()
@@ -310,7 +314,25 @@ SDL_RWops* __wrap_SDL_RWFromFile(const char* path, const char* mode)
     return stream;
 }
 
-// A tune is read from its file into memory just before it is decoded: logged as "Mix_LoadMUS <file>".
+// Tunes are mapped from their files with open; nothing is logged, but the file is named at its load.
+int __wrap_open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list more;
+        va_start(more, flags);
+        mode = mode_t(va_arg(more, int));
+        va_end(more);
+    }
+    if (shouldFail(path)) {
+        errno = ENOENT;
+        return -1;
+    }
+    state().lastOpened = path ? path : "";
+    return __real_open(path, flags, mode);
+}
+
+// A tune is opened just before it is decoded: logged as "Mix_LoadMUS <file>".
 Mix_Music* __wrap_Mix_LoadMUSType_RW(SDL_RWops* stream, Mix_MusicType type, int freeSource)
 {
     note("Mix_LoadMUS " + state().lastOpened);

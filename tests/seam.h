@@ -37,8 +37,8 @@ std::vector<std::string> updatesAndDelays();
 unsigned totalDelay();
 std::vector<unsigned> delays();
 
-// Paths for which IMG_Load or SDL_RWFromFile fail, counting each failure (tunes and effects are read
-// through SDL_RWFromFile).
+// Paths for which IMG_Load, SDL_RWFromFile or open fail, counting each failure (effects are read through
+// SDL_RWFromFile, tunes through open).
 void failLoads(const std::string& path, int times = 1000000);
 
 // When set, pauses really sleep (for tests that need time to pass).

@@ -1,10 +1,14 @@
 // The one place that loads pictures, effects and tunes from the files beside the game.
 #include "core/laden.h"
+#include "core/pixelblock.h"
 #include "SDL_image.h"
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,10 +92,19 @@ void widenRgbToXrgb(const Uint8* from, Uint32* to, int width)
         to[x] = Uint32(from[0]) << 16 | Uint32(from[1]) << 8 | Uint32(from[2]);
 }
 
+// A 32-bit surface of the screen's channels without alpha, its pixels from keep while it has room.
+SDL_Surface* solidSurface(int w, int h, const SDL_PixelFormat* screen, PixelBlock* keep)
+{
+    const int pitch = 4 * w;
+    if (void* pixels = keep ? keep->take(std::size_t(pitch) * std::size_t(h)) : nullptr)
+        return SDL_CreateRGBSurfaceFrom(pixels, w, h, 32, pitch, screen->Rmask, screen->Gmask, screen->Bmask, 0);
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, screen->Rmask, screen->Gmask, screen->Bmask, 0);
+}
+
 // SDL 1.2 converts a picture of 8-bit channels to a 32-bit screen through its generic loop, some 70
 // instructions a pixel: milliseconds for each full-window picture. For a solid picture this loop gives the
 // very pixels SDL_DisplayFormat gives, its alpha channel (if any) dropped as SDL drops it.
-SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* screen)
+SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* screen, PixelBlock* keep)
 {
     const SDL_PixelFormat* f = picture->format;
     const int bytes = f->BytesPerPixel;
@@ -100,8 +113,7 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
     if (!packed || f->palette || !byteChannels(f) || screen->BytesPerPixel != 4 || screen->Amask != 0 ||
         !byteChannels(screen))
         return SDL_DisplayFormat(picture);
-    SDL_Surface* converted =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, screen->Rmask, screen->Gmask, screen->Bmask, 0);
+    SDL_Surface* converted = solidSurface(picture->w, picture->h, screen, keep);
     if (!converted)
         return nullptr;
     const ByteMove move = byteMove(f, screen);
@@ -119,26 +131,46 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
     return converted;
 }
 
-// The whole file in one read; false when it cannot be opened or read.
-bool readWhole(const char* path, std::vector<Uint8>& bytes)
-{
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file)
-        return false;
-    int size = SDL_RWseek(file, 0, RW_SEEK_END);
-    bool read = size > 0 && SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
-    if (read) {
-        bytes.resize(size_t(size));
-        read = SDL_RWread(file, bytes.data(), size, 1) == 1;
+// A file's bytes, mapped read-only while the object lives: a module is read once from front to back, and
+// the file's pages are already in memory, where a copy would fault in fresh pages first.
+class MappedFile {
+public:
+    explicit MappedFile(const char* path)
+    {
+        const int file = open(path, O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return;
+        struct stat about;
+        if (fstat(file, &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0) {
+            void* mapped = mmap(nullptr, size_t(about.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+            if (mapped != MAP_FAILED) {
+                data = static_cast<const Uint8*>(mapped);
+                length = size_t(about.st_size);
+            }
+        }
+        close(file);
     }
-    SDL_RWclose(file);
-    return read;
-}
+    ~MappedFile()
+    {
+        if (data)
+            munmap(const_cast<Uint8*>(data), length);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const Uint8* bytes() const { return data; }
+    size_t size() const { return length; }
+
+private:
+    const Uint8* data = nullptr; /* null when the file could not be mapped */
+    size_t length = 0;
+};
 
 // A module's bytes as a stream. libmikmod reads a module one byte at a time: from a file each byte is a
 // library call, and SDL's own memory stream copies each with memcpy; here one byte is one assignment.
 struct ModuleBytes {
-    std::vector<Uint8> bytes;
+    const Uint8* bytes;
+    size_t size;
     size_t at = 0; /* the next byte to read */
 };
 
@@ -150,9 +182,9 @@ ModuleBytes& moduleOf(SDL_RWops* stream)
 int moduleSeek(SDL_RWops* stream, int offset, int whence)
 {
     ModuleBytes& m = moduleOf(stream);
-    long base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? long(m.at) : long(m.bytes.size());
+    long base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? long(m.at) : long(m.size);
     long to = base + offset;
-    if (to < 0 || to > long(m.bytes.size()))
+    if (to < 0 || to > long(m.size))
         return -1;
     m.at = size_t(to);
     return int(to);
@@ -161,14 +193,14 @@ int moduleSeek(SDL_RWops* stream, int offset, int whence)
 int moduleRead(SDL_RWops* stream, void* into, int size, int count)
 {
     ModuleBytes& m = moduleOf(stream);
-    if (size == 1 && count == 1 && m.at < m.bytes.size()) {
+    if (size == 1 && count == 1 && m.at < m.size) {
         *static_cast<Uint8*>(into) = m.bytes[m.at++];
         return 1;
     }
     if (size <= 0 || count <= 0)
         return 0;
-    const size_t whole = std::min(size_t(count), (m.bytes.size() - m.at) / size_t(size));
-    std::memcpy(into, m.bytes.data() + m.at, whole * size_t(size));
+    const size_t whole = std::min(size_t(count), (m.size - m.at) / size_t(size));
+    std::memcpy(into, m.bytes + m.at, whole * size_t(size));
     m.at += whole * size_t(size);
     return int(whole);
 }
@@ -187,9 +219,10 @@ int moduleClose(SDL_RWops* stream)
 // A module is decoded whole while it loads, so its bytes need not outlive the call.
 Mix_Music* loadModule(const char* path)
 {
-    ModuleBytes module;
-    if (!readWhole(path, module.bytes))
+    const MappedFile file(path);
+    if (!file.bytes())
         return nullptr;
+    ModuleBytes module = {file.bytes(), file.size()};
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream)
         return nullptr;
@@ -231,14 +264,14 @@ void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
         SDL_SetAlpha(surface, flags, alpha);
 }
 
-SDL_Surface* inScreenFormat(SDL_Surface* picture)
+SDL_Surface* inScreenFormat(SDL_Surface* picture, PixelBlock* keep)
 {
     if (!picture || !SDL_GetVideoSurface())
         return picture;
     bool solid = isOpaque(picture);
     // A colour key becomes alpha too: on a 16-bit screen other colours could take on the key.
     SDL_Surface* converted =
-        solid ? solidInScreenFormat(picture, SDL_GetVideoSurface()->format) : SDL_DisplayFormatAlpha(picture);
+        solid ? solidInScreenFormat(picture, SDL_GetVideoSurface()->format, keep) : SDL_DisplayFormatAlpha(picture);
     if (!converted)
         return picture;
     // SDL hands the picture's alpha flag on to the copy; a solid picture needs none.

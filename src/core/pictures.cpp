@@ -13,7 +13,7 @@ SDL_Surface* PictureStore::borrow(const std::string& path)
     auto found = pictures.find(path);
     if (found != pictures.end())
         return found->second;
-    SDL_Surface* picture = inScreenFormat(loadImage(path.c_str()));
+    SDL_Surface* picture = inScreenFormat(loadImage(path.c_str()), &pixels);
     if (picture)
         pictures.emplace(path, picture);
     return picture;
