@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -56,6 +57,18 @@ void skipComposeTable()
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
+// Every change of screen allocates and frees the same large pieces again: the pictures of a new game, the
+// table's copy of its picture, the tune's samples, the effects. By default glibc maps pieces from 128 KiB up
+// afresh and hands memory freed at the top of its heap back to the system, so each change wrote several
+// megabytes of fresh pages, which took longer than the drawing where a page fault is dear (virtual machines).
+// Pieces up to 2 MiB (a full-window picture is 1.2 MB) now come from the heap, and up to 8 MiB of freed memory
+// stays there for the next change.
+void keepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+}
+
 } // namespace
 
 spiel::spiel()
@@ -77,6 +90,7 @@ spiel::~spiel()
 
 void spiel::starten()
 {
+    keepFreedMemory();
     const char* home = std::getenv("HOME");
     std::printf("%s\n", home ? home : "");
     track = nullptr;
