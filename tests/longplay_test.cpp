@@ -20,7 +20,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Bytes the program holds on the heap now: every picture, sound and screen object lives there.
+// Bytes the program holds on the heap now: the screen objects, the sounds and the pictures (the dummy screen
+// has 16 bits, so the picture store's pictures are SDL's conversions and lie on the heap too).
 size_t heapInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
