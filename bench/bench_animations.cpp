@@ -3,6 +3,7 @@
 #include "sheet/block.h"
 #include "core/laden.h"
 #include "messen.h"
+#include "presses.h"
 #include "field/screenW.h"
 #include "seam.h"
 #include "app/spiel.h"
@@ -82,10 +83,9 @@ int main()
     std::fflush(stdout);
     SDL_Surface* screen = game->screen;
     screenW*& field = game->spielfeld;
-    const int cupX = 545, cupY = 295;
 
     measure("roll", [&] { field->neuerZug(screen); },
-            [&] { field->wuerfeln(cupX, cupY, screen, game->cfg); });
+            [&] { field->wuerfeln(at::cup.x, at::cup.y, screen, game->cfg); });
 
     // A pick of 30 into chance with the grand total already shown: 600 ms and 61 counting steps.
     measure("pick",

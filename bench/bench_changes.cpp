@@ -2,6 +2,7 @@
 // the pauses are recorded instead of slept, the tunes really load.
 #include "messen.h"
 #include "app/spiel.h"
+#include "presses.h"
 #include "support.h"
 
 #include "SDL_syswm.h"
@@ -13,28 +14,23 @@
 namespace {
 
 struct Step {
-    int x, y;
+    Point at;
     const char* change; /* the figure's name, or null for a press that is not measured */
 };
-
-int rowY(int row)
-{
-    return row <= 6 ? 16 + 24 * row + 8 : 85 + 25 * row + 8;
-}
 
 const int rounds = 5;
 // One round passes through eight of the nine changes and comes back to the game.
 const Step round[] = {
-    {120, 18, "zumMenue"},                 // toolbar: to the menu
-    {300, 138, "neuesSpielAusMenue"},      // menu: new game
-    {200, 18, "neuesSpielImSpiel"},        // toolbar: new game
-    {120, 18, "zumMenue"},
-    {300, 245, "rangListeAusMenue"},       // menu: high scores
-    {540, 445, "menueAusRangliste"},       // table: menu
-    {300, 285, "anleitungAusMenue"},       // menu: manual page
-    {580, 450, "zumMenue"},                // manual page: back
-    {300, 245, "rangListeAusMenue"},
-    {80, 445, "neuesSpielAusRangliste"},   // table: new game
+    {at::toolbarMenu, "zumMenue"},
+    {at::menuNewGame, "neuesSpielAusMenue"},
+    {at::toolbarNewGame, "neuesSpielImSpiel"},
+    {at::toolbarMenu, "zumMenue"},
+    {at::menuHighScores, "rangListeAusMenue"},
+    {at::tableMenu, "menueAusRangliste"},
+    {at::menuManual, "anleitungAusMenue"},
+    {at::manualBack, "zumMenue"},
+    {at::menuHighScores, "rangListeAusMenue"},
+    {at::tableNewGame, "neuesSpielAusRangliste"},
 };
 const int roundLength = int(sizeof round / sizeof round[0]);
 
@@ -50,12 +46,12 @@ Step step(int n)
     if (n < 26) {
         int row = n / 2 + 1;
         if (n % 2 == 0)
-            return {545, 295, nullptr};    // the cup
-        return {140, rowY(row), row == 13 ? "spielEnde" : nullptr};
+            return {at::cup, nullptr};
+        return {at::row(row), row == 13 ? "spielEnde" : nullptr};
     }
     if (n == 26)
-        return {540, 445, "menueAusRangliste"};
-    return {300, 360, "beendenAusMenue"};  // ends the program: measured on the way out
+        return {at::tableMenu, "menueAusRangliste"};
+    return {at::menuQuit, "beendenAusMenue"};  // ends the program: measured on the way out
 }
 
 int handed = 0;
@@ -93,9 +89,9 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
     if (handed == 0)
         std::atexit(closeStep); // runs before SDL_Quit, which the game registered earlier
     Step next = step(handed++);
-    pointerX = next.x;
-    pointerY = next.y;
-    leftPress(event, next.x, next.y);
+    pointerX = next.at.x;
+    pointerY = next.at.y;
+    leftPress(event, next.at.x, next.at.y);
     open = next.change;
     pauses = 0;
     if (open && RUNNING_ON_VALGRIND)

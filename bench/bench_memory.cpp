@@ -2,6 +2,7 @@
 // The real program's code runs with scripted presses; the pauses are skipped, they hold no memory.
 #include "messen.h"
 #include "app/spiel.h"
+#include "presses.h"
 #include "support.h"
 
 #include "SDL_syswm.h"
@@ -9,19 +10,16 @@
 
 namespace {
 
-struct Press {
-    int x, y;
-};
-
 // Eight changes that come back to the game: to the menu, the high scores, back to the menu, the manual,
 // back to the menu, the high scores again, a new game from the table, a new game from the toolbar.
-const Press round[] = {{120, 18}, {300, 245}, {540, 445}, {300, 285}, {580, 450}, {300, 245}, {80, 445}, {200, 18}};
+const Point round[] = {at::toolbarMenu, at::menuHighScores, at::tableMenu,    at::menuManual,
+                       at::manualBack,  at::menuHighScores, at::tableNewGame, at::toolbarNewGame};
 const int roundLength = int(sizeof round / sizeof round[0]);
 const int changes = 200;
 const int firstSample = 10;
 
 int handed = 0;
-Press pointer = {0, 0};
+Point pointer = {0, 0};
 
 } // namespace
 
