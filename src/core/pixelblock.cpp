@@ -16,7 +16,7 @@ PixelBlock::PixelBlock(std::size_t capacity) : capacity(capacity) {}
 PixelBlock::~PixelBlock()
 {
     if (mapping)
-        munmap(mapping, mappedBytes);
+        munmap(mapping, capacity + largePage);
 }
 
 void* PixelBlock::take(std::size_t bytes)
@@ -24,12 +24,11 @@ void* PixelBlock::take(std::size_t bytes)
     if (!mapping) {
         // A large page backs only a whole aligned 2 MiB of a mapping: map one more and start at a boundary.
         // Nothing is reserved or touched until a piece is written.
-        const std::size_t length = capacity + largePage;
-        void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* mapped = mmap(nullptr, capacity + largePage, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (mapped == MAP_FAILED)
             return nullptr;
         mapping = static_cast<unsigned char*>(mapped);
-        mappedBytes = length;
         const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(mapping);
         start = mapping + ((largePage - at % largePage) % largePage);
 #ifdef MADV_HUGEPAGE

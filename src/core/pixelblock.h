@@ -18,8 +18,7 @@ public:
     void* take(std::size_t bytes);
 
 private:
-    unsigned char* mapping = nullptr; /* what the system mapped; null until the first piece is taken */
-    std::size_t mappedBytes = 0;
+    unsigned char* mapping = nullptr; /* capacity and one large page more; null until the first piece is taken */
     unsigned char* start = nullptr; /* the first byte of the block, at a large-page boundary */
     std::size_t capacity;
     std::size_t used = 0; /* bytes handed out from start */
