@@ -46,10 +46,10 @@ if [ "$mounted" = no ]; then
     GAME="$logs/limited-game"
 fi
 if start_in "$work" "$logs"; then
-    click "${TOOLBAR_MENU[@]}"; sleep 0.8           # to the menu
-    click "${MENU_SOUND_EFFECTS[@]}"; sleep 0.5          # sound off: a save
-    click "${MENU_SOUND_EFFECTS[@]}"; sleep 0.5          # sound on: another
-    click "${MENU_HIGH_SCORES[@]}"; sleep 1.0          # high scores: two more
+    click "${TOOLBAR_MENU[@]}"; sleep 0.8        # to the menu
+    click "${MENU_SOUND_EFFECTS[@]}"; sleep 0.5  # sound off: a save
+    click "${MENU_SOUND_EFFECTS[@]}"; sleep 0.5  # sound on: another
+    click "${MENU_HIGH_SCORES[@]}"; sleep 1.0    # high scores: two more
     hold_key Escape
     wait_game 5
     check "the game played on and ended by Escape with status 0 (got $status)" [ "$status" = 0 ]

@@ -27,14 +27,14 @@ menu_is_up() {
 
 echo "== a press made during a roll is handled after it"
 fresh
-click "${CUP[@]}"                     # roll: about 1.2 s
-sleep 0.1; click "${TOOLBAR_MENU[@]}"           # the toolbar's menu field, pressed while the dice still fall
+click "${CUP[@]}"                      # roll: about 1.2 s
+sleep 0.1; click "${TOOLBAR_MENU[@]}"  # the toolbar's menu field, pressed while the dice still fall
 sleep 2.5
 check "the menu opened after the roll" menu_is_up
 
 echo "== keys and presses made during a fade are handled after it, in their order"
 fresh
-click "${TOOLBAR_MENU[@]}"                      # to the menu: a fade of about 0.25 s
+click "${TOOLBAR_MENU[@]}"  # to the menu: a fade of about 0.25 s
 sleep 0.03
 xdotool mousemove --window "$window" "${MENU_SOUND_EFFECTS[@]}" click 1 click 1 click 1
 sleep 1.5

@@ -24,7 +24,7 @@ saved=0
 for i in $(seq "$kills"); do
     before="$(file_stamp "$work/wuxal.conf")"
     start_in "$work" || { bad=$((bad + 1)); continue; }
-    click "${TOOLBAR_MENU[@]}"                      # toolbar: to the menu
+    click "${TOOLBAR_MENU[@]}"  # toolbar: to the menu
     sleep 0.6
     n=$((20 + RANDOM % 40))
     xdotool mousemove --window "$window" "${MENU_SOUND_EFFECTS[@]}" click --repeat "$n" --delay 15 1 &
