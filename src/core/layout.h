@@ -23,6 +23,10 @@ struct Button {
     Point highlightAt;
 };
 
+// The size of every screen the game draws, and of its window.
+constexpr int screenWidth = 640;
+constexpr int screenHeight = 480;
+
 // The game screen: the toolbar, the tray with the cup and the dice, the rolls-left digit.
 constexpr Area toolbarQuit = {11, 9, 74, 28};
 constexpr Area toolbarMenu = {89, 9, 152, 28};
