@@ -1,7 +1,7 @@
 // Drawing time of each animation beside its fixed pauses, and of one drag motion event, in the game's own
 // objects: the pauses are recorded instead of slept. Under callgrind it counts the instructions instead.
 #include "sheet/block.h"
-#include "core/laden.h"
+#include "core/draw.h"
 #include "messen.h"
 #include "presses.h"
 #include "field/screenW.h"

@@ -39,6 +39,7 @@ struct State {
     bool realDelays = false;
     std::map<const void*, std::string> names; /* stream or chunk -> the file it came from */
     std::string lastOpened;                   /* the file SDL_RWFromFile or open opened last */
+    std::map<SDL_RWops*, int (*)(SDL_RWops*)> tuneStreams; /* handed to the mixer, not closed: their close */
 };
 
 State& state()
@@ -90,6 +91,19 @@ void take(const SDL_Event& e)
     default:
         break;
     }
+}
+
+int closeTuneStream(SDL_RWops* stream)
+{
+    auto& streams = state().tuneStreams;
+    const auto it = streams.find(stream);
+    if (it == streams.end()) {
+        note("tune stream closed again");
+        return -1;
+    }
+    int (*close)(SDL_RWops*) = it->second;
+    streams.erase(it);
+    return close(stream);
 }
 
 } // namespace
@@ -230,6 +244,11 @@ void failLoads(const std::string& path, int times)
     state().failures[path] = times;
 }
 
+int openTuneStreams()
+{
+    return int(state().tuneStreams.size());
+}
+
 void realDelays(bool on)
 {
     state().realDelays = on;
@@ -332,10 +351,15 @@ int __wrap_open(const char* path, int flags, ...)
     return __real_open(path, flags, mode);
 }
 
-// A tune is opened just before it is decoded: logged as "Mix_LoadMUS <file>".
+// A tune is opened just before it is decoded: logged as "Mix_LoadMUS <file>". Its stream is counted open
+// until its own close runs.
 Mix_Music* __wrap_Mix_LoadMUSType_RW(SDL_RWops* stream, Mix_MusicType type, int freeSource)
 {
     note("Mix_LoadMUS " + state().lastOpened);
+    if (stream) {
+        state().tuneStreams[stream] = stream->close;
+        stream->close = closeTuneStream;
+    }
     return __real_Mix_LoadMUSType_RW(stream, type, freeSource);
 }
 

@@ -41,6 +41,9 @@ std::vector<unsigned> delays();
 // SDL_RWFromFile, tunes through open).
 void failLoads(const std::string& path, int times = 1000000);
 
+// Tune streams handed to Mix_LoadMUSType_RW whose close has not run yet.
+int openTuneStreams();
+
 // When set, pauses really sleep (for tests that need time to pass).
 void realDelays(bool on);
 

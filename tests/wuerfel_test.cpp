@@ -3,7 +3,7 @@
 #include "pictures.h"
 #include "seam.h"
 #include "support.h"
-#include "core/laden.h"
+#include "core/convert.h"
 #include "field/wuerfel.h"
 
 #include "SDL_image.h"

@@ -4,6 +4,7 @@
 #include "sheet/block.h"
 #include "app/filter.h"
 #include "highscore/highscore.h"
+#include "core/draw.h"
 #include "core/laden.h"
 #include "core/layout.h"
 #include "menu/menue.h"

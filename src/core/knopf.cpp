@@ -1,5 +1,6 @@
 // Screen buttons with a highlight under the pointer, as the menu and the high-score table have them.
 #include "core/knopf.h"
+#include "core/draw.h"
 #include "core/laden.h"
 
 const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)

@@ -1,6 +1,5 @@
 // The pictures that several objects show: each loaded and converted once, then lent.
 #pragma once
-#include "core/pixelblock.h"
 #include "SDL.h"
 
 #include <map>
@@ -19,7 +18,5 @@ public:
     SDL_Surface* borrow(const std::string& path);
 
 private:
-    // Room for the converted pixels of the five full-window pictures (6 MB at 32 bits) and the small ones.
-    PixelBlock pixels{std::size_t(8) << 20};
-    std::map<std::string, SDL_Surface*> pictures; /* by path; each owned, some with their pixels in pixels */
+    std::map<std::string, SDL_Surface*> pictures; /* by path; each owned */
 };

@@ -1,5 +1,7 @@
 // The dice table: tray, dice and cup, dragging dice between the tray's parts, the roll and its animation.
 #include "field/screenW.h"
+#include "core/convert.h"
+#include "core/draw.h"
 #include "core/laden.h"
 #include "core/layout.h"
 

@@ -1,5 +1,6 @@
 // One die or the cup: its picture for each value, its place in the tray and its drawing.
 #include "field/wuerfel.h"
+#include "core/convert.h"
 #include "core/laden.h"
 
 #include <cstdio>

@@ -1,6 +1,8 @@
 // The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
 #include "highscore/highscore.h"
 #include "core/knopf.h"
+#include "core/convert.h"
+#include "core/draw.h"
 #include "core/laden.h"
 
 #include <algorithm>

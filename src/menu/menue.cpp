@@ -1,6 +1,7 @@
 // The main menu: button highlights with their tick, the sound and music indicators, and the commands.
 #include "menu/menue.h"
 #include "core/knopf.h"
+#include "core/draw.h"
 #include "core/laden.h"
 
 namespace {

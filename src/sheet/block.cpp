@@ -1,5 +1,6 @@
 // The score sheet: picks a category, counts its points into the totals and ends the game.
 #include "sheet/block.h"
+#include "core/draw.h"
 #include "core/laden.h"
 #include "core/layout.h"
 #include "sheet/wertung.h"

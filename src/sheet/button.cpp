@@ -1,5 +1,7 @@
 // The label of one category row, and the mark it leaves when the category is picked.
 #include "sheet/button.h"
+#include "core/convert.h"
+#include "core/draw.h"
 #include "core/laden.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A number field of the score sheet: the empty field and a count of up to three digits.
 #include "sheet/feld.h"
-#include "core/laden.h"
+#include "core/draw.h"
 
 namespace {
 

@@ -1,0 +1,9 @@
+// Drawing helpers that tolerate a missing picture or a clipped rectangle.
+#pragma once
+#include "SDL.h"
+
+// SDL_SetAlpha on a picture that may be missing.
+void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha);
+
+// Updates a copy of the rectangle: SDL's blit may already have clipped the caller's.
+void updateRect(SDL_Surface* screen, SDL_Rect r);
