@@ -1,4 +1,4 @@
-// Drawing helpers that tolerate a missing picture or a clipped rectangle.
+// Small drawing helpers: a picture's alpha and a screen update, each safe with a missing surface.
 #pragma once
 #include "SDL.h"
 
