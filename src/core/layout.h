@@ -20,8 +20,8 @@ struct Point {
 struct Size {
     int width, height;
 };
-// A screen button that lights up under the pointer: where it takes clicks, its highlight picture and
-// the highlight's top-left corner.
+// The place of a screen button that lights up under the pointer: where it takes clicks, its highlight
+// picture and the highlight's top-left corner.
 struct HighlightArea {
     Area area;
     const char* highlight;
@@ -38,8 +38,8 @@ constexpr Area toolbarQuit = {11, 9, 74, 28};
 constexpr Area toolbarMenu = {89, 9, 152, 28};
 constexpr Area toolbarNewGame = {168, 9, 257, 28};
 constexpr Point trayAt = {318, 109};
-// The part of the tray picture that every frame of a roll redraws, and where on the screen: 3 pixels
-// up and left of where it lies in the tray.
+// The part of the tray picture that every frame of a roll redraws, and where on the screen:
+// 3 pixels up and left of where it lies in the tray.
 constexpr SDL_Rect rollPart = {8, 150, 300, 200};
 constexpr Point rollPartAt = {323, 256};
 // Where a die's top-left corner may go; one lower than keepingBottom lies in the rolling part.

@@ -52,8 +52,8 @@ SDL_Surface* schwarzeFlaeche(SDL_Surface* screen)
     if (!screen)
         return nullptr;
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screenWidth, layout::screenHeight, f->BitsPerPixel,
-                                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screenWidth, layout::screenHeight,
+                                                f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (flaeche)
         SDL_FillRect(flaeche, nullptr, 0);
     return flaeche;

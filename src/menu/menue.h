@@ -32,6 +32,6 @@ public:
     bool bereit = true;                 /* entering a button may draw a highlight */
     SDL_Surface* hintergrund = nullptr; /* the menu picture, borrowed from the picture store */
     SDL_Surface* markierung = nullptr;  /* the highlight drawn last, owned */
-    SDL_Rect rect = layout::wholeScreen;
+    SDL_Rect rect = layout::wholeScreen; /* what a repaint updates */
     Mix_Chunk* tickSound = nullptr;     /* the highlight tick, owned */
 };

@@ -130,4 +130,5 @@ def sheet_digits():
 def plate_digits():
     """int1.png: square PLATE_DIGIT cells side by side; the ink keeps to columns 3..14, which the
     high-score table leaves visible where the next digit's cell overlaps."""
-    return digit_strip(PLATE_DIGIT, PLATE_DIGIT, PLATE_DIGIT, 10, font('DejaVuSerifCondensed-Bold', 18), PLATE_INK, PLATE_BG, 16, 9)
+    d = PLATE_DIGIT
+    return digit_strip(d, d, d, 10, font('DejaVuSerifCondensed-Bold', 18), PLATE_INK, PLATE_BG, 16, 9)
