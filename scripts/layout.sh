@@ -6,9 +6,6 @@ TOOLBAR_MENU=(120 18)
 TOOLBAR_NEW_GAME=(212 18)
 # The cup, where it stands between rolls.
 CUP=(545 295)
-# The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row's label.
-ROW_X=140
-ROW_Y=(0 50 74 98 122 146 170 270 295 320 345 370 395 420)
 MENU_NEW_GAME=(305 138)
 MENU_SOUND_EFFECTS=(305 171)
 MENU_MUSIC=(301 206)
@@ -17,4 +14,9 @@ MENU_MANUAL=(301 284)
 MENU_QUIT=(300 360)
 TABLE_NEW_GAME=(82 445)
 TABLE_MENU=(547 445)
+# Beside the table's buttons: a press there saves the typed name.
+TABLE_ELSEWHERE=(300 300)
 MANUAL_BACK=(584 452)
+# The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row's label.
+ROW_X=140
+ROW_Y=(0 50 74 98 122 146 170 270 295 320 345 370 395 420)

@@ -143,8 +143,8 @@ TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
 {
     click(at::toolbarMenu);
     seam::press(10, 10);         // no item
-    click(at::menuSound);        // sound off
-    click(at::menuSound);        // sound on
+    click(at::menuSoundEffects);        // sound off
+    click(at::menuSoundEffects);        // sound on
     click(at::menuMusic);        // music off
     click(at::menuMusic);        // music on
     auto game = run();
@@ -165,7 +165,7 @@ TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
     odd.musik = -3;
     odd.schreiben();
     click(at::toolbarMenu);
-    click(at::menuSound);
+    click(at::menuSoundEffects);
     click(at::menuMusic);
     auto game = run();
     EXPECT_EQ(game->cfg.sound, 1);

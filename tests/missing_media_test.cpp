@@ -87,7 +87,7 @@ void scriptTheTour()
     seam::motion(at::menuNewGame.x, at::menuNewGame.y, false);    // menu highlight on and off
     seam::motion(10, 10, false);
     for (int i = 0; i < 3; ++i)
-        click(at::menuSound);        // off, on, off
+        click(at::menuSoundEffects);        // off, on, off
     click(at::menuMusic);            // off
     click(at::menuMusic);            // on
     click(at::menuHighScores);

@@ -1,39 +1,33 @@
-// Where the screens take their presses, from the game's layout: for the tests and the benchmarks alike.
+// Where the tests and the benchmarks press on the game's screens.
+// Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.
 #pragma once
 #include "core/layout.h"
 
-struct Point {
-    int x, y;
-};
+using layout::Point; // the tests name it plainly
 
-// Where the screens take their presses: the middle of each place in the game's layout.
 namespace at {
-inline constexpr Point middle(const layout::Area& a)
-{
-    return {(a.left + a.right) / 2, (a.top + a.bottom) / 2};
-}
-constexpr Point cup = {layout::cupAt.x + 10, layout::cupAt.y + 15};
-constexpr Point toolbarNewGame = middle(layout::toolbarNewGame);
-constexpr Point toolbarMenu = middle(layout::toolbarMenu);
-constexpr Point menuNewGame = middle(layout::menuNewGame.area);
-constexpr Point menuSound = middle(layout::menuSoundEffects.area);
-constexpr Point menuMusic = middle(layout::menuMusic.area);
-constexpr Point menuHighScores = middle(layout::menuHighScores.area);
-constexpr Point menuManual = middle(layout::menuManual.area);
-constexpr Point menuQuit = middle(layout::menuQuit.area);
-constexpr Point tableNewGame = middle(layout::tableNewGame.area);
-constexpr Point tableMenu = middle(layout::tableMenu.area);
-constexpr Point tableElsewhere = {300, 300}; /* a press beside the buttons saves the typed name */
-constexpr Point manualBack = middle(layout::manualBack);
-
-// The middle height of category row n (1..13) of the sheet.
-inline int rowY(int n)
-{
-    return layout::rowY[n] + 10;
-}
+constexpr Point toolbarQuit = {42, 18};
+constexpr Point toolbarMenu = {120, 18};
+constexpr Point toolbarNewGame = {212, 18};
+// The cup, where it stands between rolls.
+constexpr Point cup = {545, 295};
+constexpr Point menuNewGame = {305, 138};
+constexpr Point menuSoundEffects = {305, 171};
+constexpr Point menuMusic = {301, 206};
+constexpr Point menuHighScores = {303, 247};
+constexpr Point menuManual = {301, 284};
+constexpr Point menuQuit = {300, 360};
+constexpr Point tableNewGame = {82, 445};
+constexpr Point tableMenu = {547, 445};
+// Beside the table's buttons: a press there saves the typed name.
+constexpr Point tableElsewhere = {300, 300};
+constexpr Point manualBack = {584, 452};
+// The middle height of sheet row n (1 to 13) is rowY[n]; rowX hits every row's label.
+constexpr int rowX = 140;
+constexpr int rowY[14] = {0, 50, 74, 98, 122, 146, 170, 270, 295, 320, 345, 370, 395, 420};
 // A press on row n's label.
-inline Point row(int n)
+constexpr Point row(int n)
 {
-    return {layout::upperLabelX + 3, rowY(n)}; // on the labels of the upper rows and the lower ones alike
+    return {rowX, rowY[n]};
 }
 } // namespace at

@@ -50,11 +50,11 @@ std::vector<Spot> spotsOf(int zustand)
                                {{450, 170}, 60, 0.5}};  // the keeping part
         // The rows' labels, around their middle.
         for (int row = 1; row <= 13; ++row)
-            s.push_back({{170, at::rowY(row)}, 12, 1.0});
+            s.push_back({{170, at::rowY[row]}, 12, 1.0});
         return s;
     }
     case imMenue:
-        return {{at::menuNewGame, 8, 0.5}, {at::menuSound, 8, 2.0}, {at::menuMusic, 8, 2.0},
+        return {{at::menuNewGame, 8, 0.5}, {at::menuSoundEffects, 8, 2.0}, {at::menuMusic, 8, 2.0},
                 {at::menuHighScores, 8, 0.7}, {at::menuManual, 8, 0.5}};
     case inRangliste:
         return {{at::tableNewGame, 40, 0.3}, {at::tableMenu, 20, 0.3}, {{290, 230}, 140, 3.0}};  // and the names

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Writes the screen geometry of tools/media/layout.py for the game (src/core/layout.h) and for the scripts
-that drive its window (scripts/layout.sh), so that pictures, code and tests place things alike:
-/usr/bin/python3 tools/make_layout.py            # write both files
-/usr/bin/python3 tools/make_layout.py --check    # fail when either differs from what it would write"""
+"""Writes the screen geometry of tools/media/layout.py for the game (src/core/layout.h), and the points where
+the tests and benchmarks (tests/presses.h) and the scripts that drive the window (scripts/layout.sh) press,
+so that pictures, code and tests place things alike:
+/usr/bin/python3 tools/make_layout.py            # write the three files
+/usr/bin/python3 tools/make_layout.py --check    # fail when any differs from what it would write"""
 import os
 import sys
 
@@ -14,6 +15,7 @@ from media import layout as L  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 HEADER = os.path.join(ROOT, 'src', 'core', 'layout.h')
+PRESSES = os.path.join(ROOT, 'tests', 'presses.h')
 SHELL = os.path.join(ROOT, 'scripts', 'layout.sh')
 MADE_BY = 'Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.'
 
@@ -35,13 +37,25 @@ def cxx_area(a):
     return '{%d, %d, %d, %d}' % a
 
 
+def cxx_point(p):
+    return '{%d, %d}' % p
+
+
+def cxx_size(s):
+    return '{%d, %d}' % s
+
+
+def cxx_rect(r):
+    return '{%d, %d, %d, %d}' % r
+
+
 def cxx_button(item):
     _title, area, picture, corner = item
     return '{%s, "images/%s.png", {%d, %d}}' % (cxx_area(area), picture, *corner)
 
 
 def cxx_points(points):
-    return '{' + ', '.join('{%d, %d}' % p for p in points) + '}'
+    return '{' + ', '.join(cxx_point(p) for p in points) + '}'
 
 
 def cxx_ints(values):
@@ -53,10 +67,13 @@ def header():
     row = rows()
     upper_x, lower_x = row[1][0], row[7][0]
     assert all(row[n][0] == (upper_x if n <= 6 else lower_x) for n in row)
+    part_x, part_y, part_w, part_h = L.ROLL_PART
+    shift = L.ROLL_PART_SHIFT
     lines = [
-        '// Where the game draws and takes clicks.',
+        '// Where the game draws and takes clicks, and the sizes of the cells it cuts from its pictures.',
         '// ' + MADE_BY,
         '#pragma once',
+        '#include "SDL.h"',
         '',
         'namespace layout {',
         '',
@@ -72,8 +89,12 @@ def header():
         'struct Point {',
         '    int x, y;',
         '};',
-        '// A screen button: where it takes clicks, its highlight picture and the highlight\'s top-left corner.',
-        'struct Button {',
+        'struct Size {',
+        '    int width, height;',
+        '};',
+        '// The place of a screen button that lights up under the pointer: where it takes clicks, its highlight',
+        '// picture and the highlight\'s top-left corner.',
+        'struct HighlightArea {',
         '    Area area;',
         '    const char* highlight;',
         '    Point highlightAt;',
@@ -82,16 +103,34 @@ def header():
         '// The size of every screen the game draws, and of its window.',
         'constexpr int screenWidth = %d;' % L.SCREEN[0],
         'constexpr int screenHeight = %d;' % L.SCREEN[1],
+        'constexpr SDL_Rect wholeScreen = {0, 0, screenWidth, screenHeight};',
         '',
         '// The game screen: the toolbar, the tray with the cup and the dice, the rolls-left digit.',
         'constexpr Area toolbarQuit = %s;' % cxx_area(L.TOOLBAR['Quit']),
         'constexpr Area toolbarMenu = %s;' % cxx_area(L.TOOLBAR['Menu']),
         'constexpr Area toolbarNewGame = %s;' % cxx_area(L.TOOLBAR['New game']),
-        'constexpr Point trayAt = {%d, %d};' % L.TRAY_AT,
-        'constexpr Point cupAt = {%d, %d};' % L.CUP_AT,
+        'constexpr Point trayAt = %s;' % cxx_point(L.TRAY_AT),
+        '// The part of the tray picture that every frame of a roll redraws, and where on the screen:',
+        '// %d pixels up and left of where it lies in the tray.' % shift,
+        'constexpr SDL_Rect rollPart = %s;' % cxx_rect(L.ROLL_PART),
+        'constexpr Point rollPartAt = %s;' % cxx_point((L.TRAY_AT[0] + part_x - shift, L.TRAY_AT[1] + part_y - shift)),
+        '// Where a die\'s top-left corner may go; one lower than keepingBottom lies in the rolling part.',
+        'constexpr Area dieCorners = {%d, %d, %d, %d};' % (L.DIE_X_LIMITS[0], L.DIE_Y_LIMITS[0],
+                                                           L.DIE_X_LIMITS[1], L.DIE_Y_LIMITS[1]),
+        'constexpr int keepingBottom = %d;' % (L.TRAY_AT[1] + L.TRAY_DIVIDE),
+        'constexpr Point cupAt = %s;' % cxx_point(L.CUP_AT),
         '// Where dice 1 to 5 stand at the start of a turn.',
         'constexpr Point dieStarts[5] = %s;' % cxx_points(L.DIE_STARTS),
-        'constexpr Point rollsDigitAt = {%d, %d};' % L.ROLLS_DIGIT_AT,
+        '// The roll gathers the rolled dice here, then moves die n by fallSteps[n - 1] in each frame.',
+        'constexpr Point gatherAt = %s;' % cxx_point(L.GATHER_AT),
+        'constexpr Point fallSteps[5] = %s;' % cxx_points(L.FALL_STEPS),
+        '// The designed sizes of a die and of the cup standing and tipped.',
+        'constexpr Size dieSize = %s;' % cxx_size((L.DIE_FRAME, L.DIE_FRAME)),
+        'constexpr Size cupStandingSize = %s;' % cxx_size(L.CUP_STANDING_SIZE),
+        'constexpr Size cupTippedSize = %s;' % cxx_size(L.CUP_TIPPED_SIZE),
+        'constexpr Point rollsDigitAt = %s;' % cxx_point(L.ROLLS_DIGIT_AT),
+        '// The square cells of the big digits (int1.png) side by side: the rolls left and the high scores.',
+        'constexpr int plateDigit = %d;' % L.PLATE_DIGIT,
         '',
         '// The score sheet: labels of rows 1 to 6 and 7 to 13, the number fields beside them.',
         'constexpr int upperLabelX = %d;' % upper_x,
@@ -103,25 +142,44 @@ def header():
         'constexpr int bonusY = %d;' % totals['bonus'],
         'constexpr int upperTotalY = %d;' % totals['upper'],
         'constexpr int grandTotalY = %d;' % totals['grand'],
+        '// The used mark (anibutton.png): frame k (1 to aniFrames) lies at y = aniPitch * k.',
+        'constexpr Size aniFrame = %s;' % cxx_size(L.ANI_FRAME),
+        'constexpr int aniPitch = %d;' % L.ANI_PITCH,
+        'constexpr int aniFrames = %d;' % L.ANI_FRAMES,
+        '// The fields\' digits (int.png): digit d at x = sheetDigitPitch * d; in a field the hundreds, tens and',
+        '// units stand at fieldDigitX from its left and fieldDigitY from its top.',
+        'constexpr Size sheetDigit = %s;' % cxx_size(L.SHEET_DIGIT),
+        'constexpr int sheetDigitPitch = %d;' % L.SHEET_DIGIT_PITCH,
+        'constexpr int fieldDigitX[3] = %s;' % cxx_ints(L.FIELD_DIGIT_X),
+        'constexpr int fieldDigitY = %d;' % L.FIELD_DIGIT_Y,
+        '// What the sheet updates once it is built and after each pick: the upper rows with their totals, then',
+        '// the lower rows with the grand total.',
+        'constexpr SDL_Rect sheetUpperUpdate = %s;' % cxx_rect(L.SHEET_UPPER_UPDATE),
+        'constexpr SDL_Rect sheetLowerUpdateBuilt = %s;' % cxx_rect(L.SHEET_LOWER_UPDATE_BUILT),
+        'constexpr SDL_Rect sheetLowerUpdatePicked = %s;' % cxx_rect(L.SHEET_LOWER_UPDATE_PICKED),
         '',
         '// The main menu and its two switches (sound effects, music).',
-        'constexpr Button menuNewGame = %s;' % cxx_button(menu_item('New game')),
-        'constexpr Button menuSoundEffects = %s;' % cxx_button(menu_item('Sound effects')),
-        'constexpr Button menuMusic = %s;' % cxx_button(menu_item('Music')),
-        'constexpr Button menuHighScores = %s;' % cxx_button(menu_item('High scores')),
-        'constexpr Button menuManual = %s;' % cxx_button(menu_item('Manual')),
-        'constexpr Button menuQuit = %s;' % cxx_button(menu_item('Quit')),
-        'constexpr Point soundSwitchAt = {%d, %d};' % L.SWITCHES_AT[0],
-        'constexpr Point musicSwitchAt = {%d, %d};' % L.SWITCHES_AT[1],
+        'constexpr HighlightArea menuNewGame = %s;' % cxx_button(menu_item('New game')),
+        'constexpr HighlightArea menuSoundEffects = %s;' % cxx_button(menu_item('Sound effects')),
+        'constexpr HighlightArea menuMusic = %s;' % cxx_button(menu_item('Music')),
+        'constexpr HighlightArea menuHighScores = %s;' % cxx_button(menu_item('High scores')),
+        'constexpr HighlightArea menuManual = %s;' % cxx_button(menu_item('Manual')),
+        'constexpr HighlightArea menuQuit = %s;' % cxx_button(menu_item('Quit')),
+        'constexpr Point soundSwitchAt = %s;' % cxx_point(L.SWITCHES_AT[0]),
+        'constexpr Point musicSwitchAt = %s;' % cxx_point(L.SWITCHES_AT[1]),
+        '// The switch picture (menu6.png): "on" at x 0, "off" at switchOffX, each switchWidth wide.',
         'constexpr int switchWidth = %d;' % L.SWITCH_W,
+        'constexpr int switchOffX = %d;' % L.SWITCH_OFF_X,
         '',
         '// The high-score table: the tops of its nine rows, names, score digits, buttons, the new score\'s arrow.',
         'constexpr int tableRowY[9] = %s;' % cxx_ints(L.HS_ROW_Y),
         'constexpr int tableNameX = %d;' % L.HS_NAME_X,
         'constexpr int tableDigitX[3] = %s;' % cxx_ints(L.HS_DIGIT_X),
-        'constexpr Button tableNewGame = %s;' % cxx_button(table_button('New game')),
-        'constexpr Button tableMenu = %s;' % cxx_button(table_button('Menu')),
+        'constexpr HighlightArea tableNewGame = %s;' % cxx_button(table_button('New game')),
+        'constexpr HighlightArea tableMenu = %s;' % cxx_button(table_button('Menu')),
         'constexpr int arrowX = %d;' % L.ARROW_AT_X,
+        '// The cells of the two alphabets (kabc.png, gabc.png): glyph n at x = glyph.width * n.',
+        'constexpr Size glyph = %s;' % cxx_size(L.GLYPH),
         '',
         '// The manual page\'s way back to the menu.',
         'constexpr Area manualBack = %s;' % cxx_area(L.BACK_FIELD),
@@ -133,33 +191,81 @@ def header():
 
 def middle(area):
     left, top, right, bottom = area
-    return '(%d %d)' % ((left + right) // 2, (top + bottom) // 2)
+    return (left + right) // 2, (top + bottom) // 2
+
+
+def presses():
+    """Where the tests and the window scripts press, by name, with a note where the place is not plain:
+    mostly the middle of a place in the layout."""
+    return [
+        ('toolbarQuit', middle(L.TOOLBAR['Quit'])),
+        ('toolbarMenu', middle(L.TOOLBAR['Menu'])),
+        ('toolbarNewGame', middle(L.TOOLBAR['New game'])),
+        ('cup', (L.CUP_AT[0] + 10, L.CUP_AT[1] + 15), 'The cup, where it stands between rolls.'),
+        ('menuNewGame', middle(menu_item('New game')[1])),
+        ('menuSoundEffects', middle(menu_item('Sound effects')[1])),
+        ('menuMusic', middle(menu_item('Music')[1])),
+        ('menuHighScores', middle(menu_item('High scores')[1])),
+        ('menuManual', middle(menu_item('Manual')[1])),
+        ('menuQuit', middle(menu_item('Quit')[1])),
+        ('tableNewGame', middle(table_button('New game')[1])),
+        ('tableMenu', middle(table_button('Menu')[1])),
+        ('tableElsewhere', (300, 300), 'Beside the table\'s buttons: a press there saves the typed name.'),
+        ('manualBack', middle(L.BACK_FIELD)),
+    ]
+
+
+def row_presses():
+    """One x that hits every sheet row's label, and the middle height of rows 1 to 13 (element 0 is no row)."""
+    row = rows()
+    return max(x for x, _ in row.values()) + 3, [0] + [row[n][1] + L.UPPER_LABEL_SIZE[1] // 2 for n in range(1, 14)]
+
+
+def shell_name(name):
+    return ''.join('_' + c if c.isupper() else c.upper() for c in name)
+
+
+def presses_header():
+    row_x, row_y = row_presses()
+    lines = [
+        '// Where the tests and the benchmarks press on the game\'s screens.',
+        '// ' + MADE_BY,
+        '#pragma once',
+        '#include "core/layout.h"',
+        '',
+        'using layout::Point; // the tests name it plainly',
+        '',
+        'namespace at {',
+    ]
+    for name, p, *note in presses():
+        lines += ['// ' + n for n in note] + ['constexpr Point %s = %s;' % (name, cxx_point(p))]
+    lines += [
+        '// The middle height of sheet row n (1 to 13) is rowY[n]; rowX hits every row\'s label.',
+        'constexpr int rowX = %d;' % row_x,
+        'constexpr int rowY[14] = %s;' % cxx_ints(row_y),
+        '// A press on row n\'s label.',
+        'constexpr Point row(int n)',
+        '{',
+        '    return {rowX, rowY[n]};',
+        '}',
+        '} // namespace at',
+    ]
+    return '\n'.join(lines) + '\n'
 
 
 def shell():
-    row = rows()
-    label_h = L.UPPER_LABEL_SIZE[1]
+    row_x, row_y = row_presses()
     lines = [
         '# Where the scripts click in the game\'s window, each an (x y) pair.',
         '# ' + MADE_BY,
         '# shellcheck disable=SC2034  # sourced: the scripts use what they need',
-        'TOOLBAR_QUIT=%s' % middle(L.TOOLBAR['Quit']),
-        'TOOLBAR_MENU=%s' % middle(L.TOOLBAR['Menu']),
-        'TOOLBAR_NEW_GAME=%s' % middle(L.TOOLBAR['New game']),
-        '# The cup, where it stands between rolls.',
-        'CUP=(%d %d)' % (L.CUP_AT[0] + 10, L.CUP_AT[1] + 15),
+    ]
+    for name, p, *note in presses():
+        lines += ['# ' + n for n in note] + ['%s=(%d %d)' % (shell_name(name), *p)]
+    lines += [
         '# The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row\'s label.',
-        'ROW_X=%d' % (max(x for x, _ in row.values()) + 3),
-        'ROW_Y=(0 %s)' % ' '.join(str(row[n][1] + label_h // 2) for n in range(1, 14)),
-        'MENU_NEW_GAME=%s' % middle(menu_item('New game')[1]),
-        'MENU_SOUND_EFFECTS=%s' % middle(menu_item('Sound effects')[1]),
-        'MENU_MUSIC=%s' % middle(menu_item('Music')[1]),
-        'MENU_HIGH_SCORES=%s' % middle(menu_item('High scores')[1]),
-        'MENU_MANUAL=%s' % middle(menu_item('Manual')[1]),
-        'MENU_QUIT=%s' % middle(menu_item('Quit')[1]),
-        'TABLE_NEW_GAME=%s' % middle(table_button('New game')[1]),
-        'TABLE_MENU=%s' % middle(table_button('Menu')[1]),
-        'MANUAL_BACK=%s' % middle(L.BACK_FIELD),
+        'ROW_X=%d' % row_x,
+        'ROW_Y=(%s)' % ' '.join(str(y) for y in row_y),
     ]
     return '\n'.join(lines) + '\n'
 
@@ -167,7 +273,7 @@ def shell():
 def main():
     check = sys.argv[1:] == ['--check']
     stale = []
-    for path, text in ((HEADER, header()), (SHELL, shell())):
+    for path, text in ((HEADER, header()), (PRESSES, presses_header()), (SHELL, shell())):
         if check:
             with open(path) as f:
                 if f.read() != text:

@@ -1,6 +1,7 @@
-// Where the game draws and takes clicks.
+// Where the game draws and takes clicks, and the sizes of the cells it cuts from its pictures.
 // Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.
 #pragma once
+#include "SDL.h"
 
 namespace layout {
 
@@ -16,8 +17,12 @@ constexpr bool contains(const Area& a, int x, int y)
 struct Point {
     int x, y;
 };
-// A screen button: where it takes clicks, its highlight picture and the highlight's top-left corner.
-struct Button {
+struct Size {
+    int width, height;
+};
+// The place of a screen button that lights up under the pointer: where it takes clicks, its highlight
+// picture and the highlight's top-left corner.
+struct HighlightArea {
     Area area;
     const char* highlight;
     Point highlightAt;
@@ -26,16 +31,33 @@ struct Button {
 // The size of every screen the game draws, and of its window.
 constexpr int screenWidth = 640;
 constexpr int screenHeight = 480;
+constexpr SDL_Rect wholeScreen = {0, 0, screenWidth, screenHeight};
 
 // The game screen: the toolbar, the tray with the cup and the dice, the rolls-left digit.
 constexpr Area toolbarQuit = {11, 9, 74, 28};
 constexpr Area toolbarMenu = {89, 9, 152, 28};
 constexpr Area toolbarNewGame = {168, 9, 257, 28};
 constexpr Point trayAt = {318, 109};
+// The part of the tray picture that every frame of a roll redraws, and where on the screen:
+// 3 pixels up and left of where it lies in the tray.
+constexpr SDL_Rect rollPart = {8, 150, 300, 200};
+constexpr Point rollPartAt = {323, 256};
+// Where a die's top-left corner may go; one lower than keepingBottom lies in the rolling part.
+constexpr Area dieCorners = {325, 119, 580, 410};
+constexpr int keepingBottom = 222;
 constexpr Point cupAt = {535, 280};
 // Where dice 1 to 5 stand at the start of a turn.
 constexpr Point dieStarts[5] = {{340, 309}, {380, 380}, {440, 380}, {470, 309}, {400, 309}};
+// The roll gathers the rolled dice here, then moves die n by fallSteps[n - 1] in each frame.
+constexpr Point gatherAt = {500, 340};
+constexpr Point fallSteps[5] = {{-18, -5}, {-15, 3}, {-9, 3}, {-5, -5}, {-12, -5}};
+// The designed sizes of a die and of the cup standing and tipped.
+constexpr Size dieSize = {36, 36};
+constexpr Size cupStandingSize = {68, 82};
+constexpr Size cupTippedSize = {85, 76};
 constexpr Point rollsDigitAt = {443, 86};
+// The square cells of the big digits (int1.png) side by side: the rolls left and the high scores.
+constexpr int plateDigit = 20;
 
 // The score sheet: labels of rows 1 to 6 and 7 to 13, the number fields beside them.
 constexpr int upperLabelX = 137;
@@ -47,25 +69,44 @@ constexpr int subtotalY = 188;
 constexpr int bonusY = 212;
 constexpr int upperTotalY = 236;
 constexpr int grandTotalY = 448;
+// The used mark (anibutton.png): frame k (1 to aniFrames) lies at y = aniPitch * k.
+constexpr Size aniFrame = {69, 21};
+constexpr int aniPitch = 22;
+constexpr int aniFrames = 6;
+// The fields' digits (int.png): digit d at x = sheetDigitPitch * d; in a field the hundreds, tens and
+// units stand at fieldDigitX from its left and fieldDigitY from its top.
+constexpr Size sheetDigit = {14, 16};
+constexpr int sheetDigitPitch = 15;
+constexpr int fieldDigitX[3] = {20, 35, 50};
+constexpr int fieldDigitY = 2;
+// What the sheet updates once it is built and after each pick: the upper rows with their totals, then
+// the lower rows with the grand total.
+constexpr SDL_Rect sheetUpperUpdate = {134, 36, 175, 150};
+constexpr SDL_Rect sheetLowerUpdateBuilt = {125, 180, 185, 290};
+constexpr SDL_Rect sheetLowerUpdatePicked = {125, 180, 185, 280};
 
 // The main menu and its two switches (sound effects, music).
-constexpr Button menuNewGame = {{245, 130, 366, 146}, "images/menu1.png", {244, 129}};
-constexpr Button menuSoundEffects = {{235, 164, 376, 179}, "images/menu2.png", {234, 163}};
-constexpr Button menuMusic = {{273, 198, 329, 214}, "images/menu8.png", {272, 197}};
-constexpr Button menuHighScores = {{253, 238, 353, 256}, "images/menu3.png", {252, 237}};
-constexpr Button menuManual = {{255, 276, 347, 293}, "images/menu4.png", {253, 275}};
-constexpr Button menuQuit = {{259, 351, 342, 369}, "images/menu5.png", {258, 353}};
+constexpr HighlightArea menuNewGame = {{245, 130, 366, 146}, "images/menu1.png", {244, 129}};
+constexpr HighlightArea menuSoundEffects = {{235, 164, 376, 179}, "images/menu2.png", {234, 163}};
+constexpr HighlightArea menuMusic = {{273, 198, 329, 214}, "images/menu8.png", {272, 197}};
+constexpr HighlightArea menuHighScores = {{253, 238, 353, 256}, "images/menu3.png", {252, 237}};
+constexpr HighlightArea menuManual = {{255, 276, 347, 293}, "images/menu4.png", {253, 275}};
+constexpr HighlightArea menuQuit = {{259, 351, 342, 369}, "images/menu5.png", {258, 353}};
 constexpr Point soundSwitchAt = {400, 166};
 constexpr Point musicSwitchAt = {400, 202};
+// The switch picture (menu6.png): "on" at x 0, "off" at switchOffX, each switchWidth wide.
 constexpr int switchWidth = 35;
+constexpr int switchOffX = 45;
 
 // The high-score table: the tops of its nine rows, names, score digits, buttons, the new score's arrow.
 constexpr int tableRowY[9] = {95, 125, 155, 185, 215, 245, 275, 305, 335};
 constexpr int tableNameX = 190;
 constexpr int tableDigitX[3] = {390, 405, 420};
-constexpr Button tableNewGame = {{22, 438, 142, 452}, "images/menu1.png", {21, 437}};
-constexpr Button tableMenu = {{524, 438, 570, 452}, "images/menu7.png", {523, 437}};
+constexpr HighlightArea tableNewGame = {{22, 438, 142, 452}, "images/menu1.png", {21, 437}};
+constexpr HighlightArea tableMenu = {{524, 438, 570, 452}, "images/menu7.png", {523, 437}};
 constexpr int arrowX = 110;
+// The cells of the two alphabets (kabc.png, gabc.png): glyph n at x = glyph.width * n.
+constexpr Size glyph = {10, 20};
 
 // The manual page's way back to the menu.
 constexpr Area manualBack = {553, 443, 616, 462};

@@ -16,22 +16,13 @@ const int keinWuerfel = 99;
 
 const unsigned leer = 0, sechs = 6, stehend = 7, gekippt = 8;
 
+// The least a tray picture measures: it must hold the lower part that a roll redraws. A missing picture's
+// tray claims this much.
+const int kleinsteAblageBreite = layout::rollPart.x + layout::rollPart.w;
+const int kleinsteAblageHoehe = layout::rollPart.y + layout::rollPart.h;
 
-// The lower part of the tray, redrawn in every frame of a roll.
-const SDL_Rect unterteilQuelle = {8, 150, 300, 200};
-// The least a tray picture measures: it must hold that lower part. A missing picture's tray claims this much.
-const int kleinsteAblageBreite = unterteilQuelle.x + unterteilQuelle.w;
-const int kleinsteAblageHoehe = unterteilQuelle.y + unterteilQuelle.h;
-const Sint16 unterteilX = 323, unterteilY = 256;
+const Uint16 zifferGroesse = layout::plateDigit;
 
-const int zifferGroesse = 20;
-
-struct Punkt {
-    int x, y;
-};
-// Indexed by die number; element 0 unused.
-const Punkt fallSchritt[anzahlWuerfel + 1] = {{0, 0}, {-18, -5}, {-15, 3}, {-9, 3}, {-5, -5}, {-12, -5}};
-const Punkt sammelPunkt = {500, 340};
 const int griff = 10; /* a dragged die hangs this far up and left of the pointer */
 
 const int schuettelRunden = 5, schuettelBilder = 8, schuettelSchritt = 2;
@@ -50,9 +41,10 @@ void zeichneAblage(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
     SDL_UpperBlit(ablage, nullptr, screen, &rect);
 }
 
+// The lower part of the tray, redrawn in every frame of a roll, where rect says.
 void zeichneUnterteil(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
 {
-    SDL_Rect quelle = unterteilQuelle;
+    SDL_Rect quelle = layout::rollPart;
     SDL_UpperBlit(ablage, &quelle, screen, &rect);
 }
 
@@ -149,7 +141,7 @@ void screenW::ziehen(int mx, int my, SDL_Surface* screen, bool gedrueckt)
     zeichneAblage(ablage, rect, screen);
     wuerfelArray[becher].zeichne(screen);
     zeichneWuerfel(wuerfelArray, screen);
-    rect = {0, 0, 640, 480};
+    rect = layout::wholeScreen;
     updateRect(screen, rect);
 }
 
@@ -178,7 +170,7 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
 
     // The blits of the lower part would leave exactly this rectangle; setting it here keeps a
     // missing tray from sending updates beyond the screen.
-    rect = {unterteilX, unterteilY, unterteilQuelle.w, unterteilQuelle.h};
+    rect = {Sint16(layout::rollPartAt.x), Sint16(layout::rollPartAt.y), layout::rollPart.w, layout::rollPart.h};
     for (int runde = 0; runde < schuettelRunden; ++runde) {
         for (int richtung = -1; richtung <= 1; richtung += 2) {
             for (int bildNr = 0; bildNr < schuettelBilder; ++bildNr) {
@@ -198,13 +190,13 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
 
     for (int i = 1; i <= anzahlWuerfel; ++i)
         if (wuerfelArray[i].imWurf)
-            wuerfelArray[i].setPosition(sammelPunkt.x, sammelPunkt.y);
+            wuerfelArray[i].setPosition(layout::gatherAt.x, layout::gatherAt.y);
 
     for (int bildNr = 0; bildNr < fallBilder; ++bildNr) {
         for (int i = 1; i <= anzahlWuerfel; ++i) {
             wuerfel& w = wuerfelArray[i];
             if (w.imWurf)
-                w.setPosition(w.getX() + fallSchritt[i].x, w.getY() + fallSchritt[i].y);
+                w.setPosition(w.getX() + layout::fallSteps[i - 1].x, w.getY() + layout::fallSteps[i - 1].y);
         }
         zeichneUnterteil(ablage, rect, screen);
         b.zeichne(screen);

@@ -2,6 +2,7 @@
 #include "field/wuerfel.h"
 #include "core/convert.h"
 #include "core/laden.h"
+#include "core/layout.h"
 
 #include <cstdio>
 
@@ -10,27 +11,22 @@ namespace {
 struct Bild {
     const char* pfad;
     const char* meldung;
-    int breite, hoehe; /* the picture's designed size: the hit area while it cannot be loaded */
+    layout::Size groesse; /* the picture's designed size: the hit area while it cannot be loaded */
 };
 
 // Value 0 (not rolled yet) has a picture of its own, apart from face 1.
 const Bild bilder[] = {
-    {"images/w1.gif", "Konnte w1.gif nicht laden\n", 36, 36},
-    {"images/w1.png", "Konnte w1.png nicht laden\n", 36, 36},
-    {"images/w2.png", "Konnte w2.png nicht laden\n", 36, 36},
-    {"images/w3.png", "Konnte w3.png nicht laden\n", 36, 36},
-    {"images/w4.png", "Konnte w4.png nicht laden\n", 36, 36},
-    {"images/w5.png", "Konnte w5.png nicht laden\n", 36, 36},
-    {"images/w6.png", "Konnte w6.png nicht laden\n", 36, 36},
-    {"images/becher.png", "Konnte becher.png nicht laden\n", 68, 82},
-    {"images/becher1.png", "Konnte becher1.png nicht laden\n", 85, 76},
+    {"images/w1.gif", "Konnte w1.gif nicht laden\n", layout::dieSize},
+    {"images/w1.png", "Konnte w1.png nicht laden\n", layout::dieSize},
+    {"images/w2.png", "Konnte w2.png nicht laden\n", layout::dieSize},
+    {"images/w3.png", "Konnte w3.png nicht laden\n", layout::dieSize},
+    {"images/w4.png", "Konnte w4.png nicht laden\n", layout::dieSize},
+    {"images/w5.png", "Konnte w5.png nicht laden\n", layout::dieSize},
+    {"images/w6.png", "Konnte w6.png nicht laden\n", layout::dieSize},
+    {"images/becher.png", "Konnte becher.png nicht laden\n", layout::cupStandingSize},
+    {"images/becher1.png", "Konnte becher1.png nicht laden\n", layout::cupTippedSize},
 };
 const unsigned anzahlBilder = sizeof bilder / sizeof bilder[0];
-
-// The tray's limits for a die's top-left corner; below keepingBottom a die is rolled.
-const int minX = 325, maxX = 580;
-const int minY = 119, maxY = 410;
-const int keepingBottom = 222;
 
 } // namespace
 
@@ -56,8 +52,8 @@ void wuerfel::setWert(unsigned int v)
             // picture keeps its designed size, so that the cup can still be clicked.
             std::printf("%s", bilder[v].meldung);
             if (!bild) {
-                breite = bilder[v].breite;
-                hoehe = bilder[v].hoehe;
+                breite = bilder[v].groesse.width;
+                hoehe = bilder[v].groesse.height;
             }
         }
     }
@@ -66,17 +62,19 @@ void wuerfel::setWert(unsigned int v)
 
 void wuerfel::setPosition(int nx, int ny)
 {
+    // Clamped to where a die's corner may go in the tray; below keepingBottom a die is rolled.
+    const layout::Area& ecken = layout::dieCorners;
     x = nx;
-    if (x < minX)
-        x = minX;
-    if (x > maxX)
-        x = maxX;
+    if (x < ecken.left)
+        x = ecken.left;
+    if (x > ecken.right)
+        x = ecken.right;
     y = ny;
-    if (y < minY)
-        y = minY;
-    if (y > maxY)
-        y = maxY;
-    imWurf = y > keepingBottom;
+    if (y < ecken.top)
+        y = ecken.top;
+    if (y > ecken.bottom)
+        y = ecken.bottom;
+    imWurf = y > layout::keepingBottom;
 }
 
 void wuerfel::zeichne(SDL_Surface* ziel)

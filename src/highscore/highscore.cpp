@@ -1,6 +1,6 @@
 // The high-score screen: the table with its digits and two alphabets, a new score's row, its buttons and the name entry.
 #include "highscore/highscore.h"
-#include "core/knopf.h"
+#include "core/highlight.h"
 #include "core/convert.h"
 #include "core/draw.h"
 #include "core/laden.h"
@@ -18,9 +18,7 @@ const int punkt = 27;
 const int strich = 28;           /* underscore, also the cursor */
 const int gross = 100;           /* upper-case codes are the glyph plus this */
 
-const SDL_Rect ganzerSchirm = {0, 0, 640, 480};
-
-const knopf knoepfe[] = {{ranglisteNeuesSpiel, layout::tableNewGame}, {zumMenue, layout::tableMenu}};
+const HighlightButton knoepfe[] = {{ranglisteNeuesSpiel, layout::tableNewGame}, {zumMenue, layout::tableMenu}};
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
 Sint16 zeilenOben(int zeile)
@@ -44,8 +42,9 @@ void zifferSetzen(SDL_Surface* ziffern, int ziffer, Sint16 x, Sint16 y, SDL_Surf
 {
     if (!ziffern)
         return;
-    SDL_Rect quelle = {Sint16(20 * ziffer), 0, 20, 20};
-    SDL_Rect ziel = {x, y, 20, 20};
+    const Uint16 d = layout::plateDigit;
+    SDL_Rect quelle = {Sint16(d * ziffer), 0, d, d};
+    SDL_Rect ziel = {x, y, d, d};
     aufBeide(ziffern, quelle, ziel, screen, hintergrund);
 }
 
@@ -55,8 +54,8 @@ SDL_Surface* schwarzeFlaeche(SDL_Surface* screen)
     if (!screen)
         return nullptr;
     const SDL_PixelFormat* f = screen->format;
-    SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, ganzerSchirm.w, ganzerSchirm.h, f->BitsPerPixel,
-                                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screenWidth, layout::screenHeight,
+                                                f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (flaeche)
         SDL_FillRect(flaeche, nullptr, 0);
     return flaeche;
@@ -135,7 +134,7 @@ void highscore::tabelleZeichnen(SDL_Surface* screen, config& tabelle)
         if (h > 0 || t > 0)
             zifferSetzen(ziffern, t, layout::tableDigitX[1], zeilenOben(i), screen, hintergrund);
         zifferSetzen(ziffern, u, layout::tableDigitX[2], zeilenOben(i), screen, hintergrund);
-        updateRect(screen, ganzerSchirm);
+        updateRect(screen, layout::wholeScreen);
     }
     int bearbeitet = zeile;
     for (int r = 0; r < gezeigteZeilen; ++r) {
@@ -185,19 +184,19 @@ int highscore::eintragen(SDL_Surface* screen, config& tabelle, int punkte)
 
 int highscore::klicken(int x, int y)
 {
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
+    const HighlightButton* k = highlightButtonAt(knoepfe, knopfZahl, x, y);
     return k ? k->befehl : ranglisteNichts;
 }
 
 void highscore::ueberfahren(int x, int y, SDL_Surface* screen)
 {
-    const knopf* unter = knopfBei(knoepfe, knopfZahl, x, y);
+    const HighlightButton* unter = highlightButtonAt(knoepfe, knopfZahl, x, y);
     if (markierungFolgen(unter, markiert, bereit, markierung, screen) != Hover::highlightGone)
         return;
-    SDL_Rect ziel = ganzerSchirm;
+    SDL_Rect ziel = layout::wholeScreen;
     if (hintergrund)
         SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
-    updateRect(screen, ganzerSchirm);
+    updateRect(screen, layout::wholeScreen);
 }
 
 void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
@@ -209,8 +208,9 @@ void highscore::zeichenSetzen(SDL_Surface* screen, int zeichen, bool obergross)
         zeichen = leer;
     SDL_Surface* abc = obergross ? grossAbc : kleinAbc;
     if (abc) {
-        SDL_Rect quelle = {Sint16(10 * zeichen), 0, 10, 20};
-        SDL_Rect ziel = {Sint16(layout::tableNameX + 10 * spalte), zeilenOben(zeile), 10, 20};
+        const Uint16 w = layout::glyph.width, h = layout::glyph.height;
+        SDL_Rect quelle = {Sint16(w * zeichen), 0, w, h};
+        SDL_Rect ziel = {Sint16(layout::tableNameX + w * spalte), zeilenOben(zeile), w, h};
         updateRect(screen, aufBeide(abc, quelle, ziel, screen, hintergrund));
     }
     ++spalte;

@@ -3,6 +3,7 @@
 #include "SDL.h"
 #include "SDL_mixer.h"
 #include "core/config.h"
+#include "core/layout.h"
 #include "core/pictures.h"
 
 enum ranglisteBefehl { ranglisteNichts = 0, ranglisteNeuesSpiel = 1, zumMenue = 2 };
@@ -30,7 +31,7 @@ public:
     bool bereit = true;                 /* entering a button may draw a highlight */
     SDL_Surface* hintergrund = nullptr; /* a copy of the table picture with everything drawn on it, owned */
     SDL_Surface* markierung = nullptr;  /* the highlight drawn last, owned */
-    SDL_Rect rect = {0, 0, 640, 480};   /* where the table picture lies: the whole screen */
+    SDL_Rect rect = layout::wholeScreen; /* where the table picture lies */
     int zeile = 9;                      /* row under entry 0..8; 9 = none */
     int spalte = 0;                     /* cursor cell 0..19 */
     bool eingabe = false;               /* name entry is active */

@@ -1,14 +1,13 @@
 // The main menu: button highlights with their tick, the sound and music indicators, and the commands.
 #include "menu/menue.h"
-#include "core/knopf.h"
+#include "core/highlight.h"
 #include "core/draw.h"
 #include "core/laden.h"
 
 namespace {
 
-// In command order, which is the order the pointer is tested in. Two highlights sit off their
-// button's usual one-pixel margin (manual page at x 253, quit at y 353) to match the artwork.
-const knopf knoepfe[] = {
+// In command order, which is the order the pointer is tested in.
+const HighlightButton knoepfe[] = {
     {neuesSpiel, layout::menuNewGame},     {soundUmschalten, layout::menuSoundEffects},
     {bestenliste, layout::menuHighScores}, {anleitung, layout::menuManual},
     {beenden, layout::menuQuit},           {musikUmschalten, layout::menuMusic},
@@ -16,12 +15,9 @@ const knopf knoepfe[] = {
 
 const int knopfZahl = int(sizeof knoepfe / sizeof knoepfe[0]);
 
-const Sint16 anQuelleX = 0;
-const Sint16 ausQuelleX = 45;
-
 void schalterBlitten(SDL_Surface* bild, bool an, layout::Point bei, SDL_Surface* screen, SDL_Rect ganz)
 {
-    SDL_Rect quelle = {an ? anQuelleX : ausQuelleX, 0, Uint16(layout::switchWidth), Uint16(bild->h)};
+    SDL_Rect quelle = {Sint16(an ? 0 : layout::switchOffX), 0, Uint16(layout::switchWidth), Uint16(bild->h)};
     SDL_Rect ziel = {Sint16(bei.x), Sint16(bei.y), Uint16(layout::switchWidth), Uint16(bild->h)};
     SDL_BlitSurface(bild, &quelle, screen, &ziel);
     updateRect(screen, ganz);
@@ -45,13 +41,14 @@ menue::~menue()
 int menue::klicken(int x, int y, SDL_Surface* screen, const config& einstellungen)
 {
     schalterZeichnen(screen, einstellungen);
-    const knopf* k = knopfBei(knoepfe, knopfZahl, x, y);
+    const HighlightButton* k = highlightButtonAt(knoepfe, knopfZahl, x, y);
     return k ? k->befehl : keinBefehl;
 }
 
 void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstellungen)
 {
-    const Hover wechsel = markierungFolgen(knopfBei(knoepfe, knopfZahl, x, y), markiert, bereit, markierung, screen);
+    const HighlightButton* unter = highlightButtonAt(knoepfe, knopfZahl, x, y);
+    const Hover wechsel = markierungFolgen(unter, markiert, bereit, markierung, screen);
     // The tick belongs to a drawn highlight: a missing picture stays silent too.
     if (wechsel == Hover::highlightDrawn && einstellungen.sound && tickSound)
         Mix_PlayChannelTimed(-1, tickSound, 0, -1);

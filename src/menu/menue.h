@@ -3,6 +3,7 @@
 #include "SDL.h"
 #include "SDL_mixer.h"
 #include "core/config.h"
+#include "core/layout.h"
 #include "core/pictures.h"
 
 enum menuBefehl {
@@ -31,6 +32,6 @@ public:
     bool bereit = true;                 /* entering a button may draw a highlight */
     SDL_Surface* hintergrund = nullptr; /* the menu picture, borrowed from the picture store */
     SDL_Surface* markierung = nullptr;  /* the highlight drawn last, owned */
-    SDL_Rect rect = {0, 0, 640, 480};   /* the whole screen */
+    SDL_Rect rect = layout::wholeScreen; /* what a repaint updates */
     Mix_Chunk* tickSound = nullptr;     /* the highlight tick, owned */
 };

@@ -29,10 +29,6 @@ int feldY(int f)
 // Fields are built down the upper half first, then the lower rows, then the grand total.
 const int aufbauFolge[17] = {1, 2, 3, 4, 5, 6, 14, 15, 16, 7, 8, 9, 10, 11, 12, 13, 17};
 
-const SDL_Rect obenRect = {134, 36, 175, 150};
-const SDL_Rect untenBeimAufbau = {125, 180, 185, 290};
-const SDL_Rect untenNachWahl = {125, 180, 185, 280};
-
 int spielen(Mix_Chunk* sound)
 {
     return Mix_PlayChannelTimed(-1, sound, 0, -1);
@@ -62,9 +58,9 @@ block::block(SDL_Surface* screen, PictureStore& pictures)
         feldArray[f].zeichne(screen);
     }
 
-    rect = obenRect;
+    rect = layout::sheetUpperUpdate;
     updateRect(screen, rect);
-    rect = untenBeimAufbau;
+    rect = layout::sheetLowerUpdateBuilt;
     updateRect(screen, rect);
     eingetragen = 0;
 }
@@ -133,9 +129,9 @@ int block::klicken(int x, int y, SDL_Surface* screen, const config& einstellunge
         if (ton && kanal >= 0)
             Mix_HaltChannel(kanal);
 
-        rect = obenRect;
+        rect = layout::sheetUpperUpdate;
         updateRect(screen, rect);
-        rect = untenNachWahl;
+        rect = layout::sheetLowerUpdatePicked;
         updateRect(screen, rect);
     }
 

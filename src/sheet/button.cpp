@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/draw.h"
 #include "core/laden.h"
+#include "core/layout.h"
 
 namespace {
 
@@ -12,11 +13,9 @@ const char* const bilder[14] = {
     "images/gstr.png", "images/fha.png", "images/kni.png",  "images/cha.png",
 };
 
-// One cell of the animation strip; frame k lies at y = 22 k.
-const int frameBreite = 69;
-const int frameHoehe = 21;
-const int frameAbstand = 22;
-const int frames = 6;
+// One cell of the animation strip; frame k lies at y = aniPitch k.
+const Uint16 frameBreite = Uint16(layout::aniFrame.width);
+const Uint16 frameHoehe = Uint16(layout::aniFrame.height);
 const Uint32 framePause = 100;
 
 } // namespace
@@ -76,8 +75,8 @@ void button::animieren(SDL_Surface* ziel)
     zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
     SDL_Rect quelle = {0, 0, frameBreite, frameHoehe};
     if (frei) {
-        for (int k = 1; k <= frames; ++k) {
-            quelle.y = Sint16(frameAbstand * k);
+        for (int k = 1; k <= layout::aniFrames; ++k) {
+            quelle.y = Sint16(layout::aniPitch * k);
             SDL_UpperBlit(aniBild, &quelle, ziel, &zielRect);
             updateRect(ziel, zielRect);
             SDL_Delay(framePause);

@@ -1,18 +1,20 @@
 // A number field of the score sheet: the empty field and a count of up to three digits.
 #include "sheet/feld.h"
 #include "core/draw.h"
+#include "core/layout.h"
 
 namespace {
 
-// Cells of the digit strip: digit d at (15 d, 0), 14 x 16.
-const int zifferAbstand = 15;
-const int zifferBreite = 14;
-const int zifferHoehe = 16;
-const int hunderterX = 20;
-const int zehnerX = 35;
-const int einerX = 50;
-const int ziffernY = 2;
-const Uint16 ziffernBreite = 45;
+// Cells of the digit strip: digit d at (sheetDigitPitch d, 0).
+const Uint16 zifferBreite = Uint16(layout::sheetDigit.width);
+const Uint16 zifferHoehe = Uint16(layout::sheetDigit.height);
+// The hundreds, tens and units inside the field.
+const int hunderterX = layout::fieldDigitX[0];
+const int zehnerX = layout::fieldDigitX[1];
+const int einerX = layout::fieldDigitX[2];
+const int ziffernY = layout::fieldDigitY;
+// The three cells at their pitch, from the hundreds to one pitch past the units.
+const Uint16 ziffernBreite = Uint16(einerX + layout::sheetDigitPitch - hunderterX);
 const Uint32 schrittPause = 30;
 
 // Keeps every index into the strip within 0..9, whatever the number.
@@ -23,7 +25,7 @@ int ziffer(int zahl)
 
 void zeichneZiffer(SDL_Surface* ziffern, int d, SDL_Surface* ziel, int x, int y)
 {
-    SDL_Rect quelle = {Sint16(zifferAbstand * d), 0, zifferBreite, zifferHoehe};
+    SDL_Rect quelle = {Sint16(layout::sheetDigitPitch * d), 0, zifferBreite, zifferHoehe};
     SDL_Rect wohin = {Sint16(x), Sint16(y), 0, 0};
     SDL_UpperBlit(ziffern, &quelle, ziel, &wohin);
 }
@@ -60,7 +62,7 @@ void feld::zeichne(SDL_Surface* ziel)
 void feld::hochzaehlen(int punkte, SDL_Surface* ziel)
 {
     const int zielwert = wert == 0 ? punkte + 1 : wert + punkte;
-    // The whole height of the three digit cells: x + 20 to x + 64, y + 2 to y + 17.
+    // The three digit cells, their whole height.
     const SDL_Rect ziffernRect = {Sint16(x + hunderterX), Sint16(y + ziffernY), ziffernBreite, zifferHoehe};
     // Counting only goes up: a negative count leaves the field as it is.
     while (wert < zielwert) {

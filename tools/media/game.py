@@ -4,8 +4,8 @@ from PIL import Image
 
 from .base import (blur, colour, ellipse_mask, font, mix, paint, paste, relief, rgba, rounded_rect_mask,
                    shadow_layer, shape_mask, solid, text_mask)
-from .layout import (FIELD_SIZE, FIELD_X, LOWER_ROWS, ROLLS_DIGIT_AT, TOOLBAR, TOTAL_FIELDS, TRAY_AT,
-                     TRAY_DIVIDE, TRAY_RIM, TRAY_SIZE, UPPER_ROWS)
+from .layout import (FIELD_SIZE, FIELD_X, LOWER_ROWS, PLATE_DIGIT, ROLL_PART_SHIFT, ROLLS_DIGIT_AT, TOOLBAR,
+                     TOTAL_FIELDS, TRAY_AT, TRAY_DIVIDE, TRAY_RIM, TRAY_SIZE, UPPER_ROWS)
 from .materials import felt, metal_ramp, paper, wood
 from .pieces import die_picture, lettering, plaque
 from .sheet import HINT, INK, MARGIN_RED, PAPER, PLATE_BG, RULE
@@ -20,12 +20,12 @@ PAD = (88, 35, 311, 474)
 def tray():
     """The dice tray: a wooden box lined with wine felt above (keep) and green felt below (roll).
 
-    Only the rim carries light and shade: the roll repaints the lower felt 3 pixels up and left,
-    so the lower felt is a 3-pixel weave that looks the same shifted by 3."""
+    Only the rim carries light and shade: the roll repaints the lower felt ROLL_PART_SHIFT pixels up
+    and left, so the lower felt is a weave of that period, which looks the same shifted by it."""
     w, h = TRAY_SIZE
     r = TRAY_RIM
     out = solid(w, h, FELT_GREEN)
-    out[:] = felt(w, h, FELT_GREEN, 11, period=3, grain=0.05, cloud=0.0)
+    out[:] = felt(w, h, FELT_GREEN, 11, period=ROLL_PART_SHIFT, grain=0.05, cloud=0.0)
     soft = 1.0 + 0.035 * blur(np.asarray(np.random.RandomState(12).uniform(-1, 1, (h, w)), np.float32), 40) * 25
     out *= soft[..., None]
     top = felt(w, TRAY_DIVIDE + 1, FELT_WINE, 13, period=3, grain=0.05, cloud=0.04)
@@ -173,7 +173,7 @@ def rolls_plate(dst):
     plate = rgba(mix(rim, PLATE_BG, inner[..., None]), outer)
     paste(dst, shadow_layer(outer, 2, 2, 1.5, 0.6, pad=4), x0 - 4, y0 - 4)
     paste(dst, plate, x0, y0)
-    dst[dy:dy + 20, dx:dx + 20] = PLATE_BG
+    dst[dy:dy + PLATE_DIGIT, dx:dx + PLATE_DIGIT] = PLATE_BG
     lettering(dst, 'Rolls left', font('DejaVuSerif-BoldItalic', 13), x0 - 6, dy + 15, CREAM, 'rs',
               shadow=(1, 1, 1, 0.8))
 

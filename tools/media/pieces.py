@@ -4,6 +4,7 @@ from PIL import Image
 
 from .base import (blur, colour, ellipse_mask, font, mix, paint, paste, relief, rgba,
                    rounded_rect_mask, shadow_layer, shape_mask, text_mask, text_size)
+from .layout import CUP_STANDING_SIZE, CUP_TIPPED_SIZE, DIE_FRAME
 from .materials import leather, metal_ramp
 
 IVORY = colour('#f6efdc')
@@ -60,7 +61,7 @@ def die_body(size, value, ss=4, radius=0.22, pip_scale=1.0):
     return rgba(np.clip(rgb, 0, 1), body)
 
 
-def die_picture(value, size=32, frame=36, ss=4):
+def die_picture(value, size=32, frame=DIE_FRAME, ss=4):
     """A die with its soft shadow, as drawn on the tray; the frame is the picture (and click) size."""
     hi = die_body(size, value, ss)
     layer = np.zeros((frame * ss, frame * ss, 4), np.float32)
@@ -72,7 +73,7 @@ def die_picture(value, size=32, frame=36, ss=4):
     return downsample(layer, ss)
 
 
-def blank_die_gif(size=32, frame=36, ss=4, rim=colour('#3b2e25')):
+def blank_die_gif(size=32, frame=DIE_FRAME, ss=4, rim=colour('#3b2e25')):
     """The unrolled die as a palette picture with one transparent colour (index 0)."""
     hi = die_body(size, 0, ss)
     layer = np.zeros((frame * ss, frame * ss, 4), np.float32)
@@ -170,7 +171,7 @@ def standing_shadow(hi, frame_w, frame_h, ss, at=(0, 0)):
 
 def cup_standing(ss=4):
     hi = cup_standing_hi(ss=ss)
-    return standing_shadow(hi, 68, 82, ss)
+    return standing_shadow(hi, *CUP_STANDING_SIZE, ss)
 
 
 def cup_tipped(ss=4, angle=104):
@@ -192,6 +193,8 @@ def cup_tipped(ss=4, angle=104):
     crop = rot[ys.min():ys.max() + 1, xs.min():xs.max() + 1]
     ch, cw = crop.shape[:2]
     fw, fh = (cw + ss - 1) // ss + 5, (ch + ss - 1) // ss + 5
+    # The turned cup's size follows from the turn; the game keeps a copy for when the picture is missing.
+    assert (fw, fh) == CUP_TIPPED_SIZE, (fw, fh)
     return with_cast_shadow(crop, fw, fh, ss, 3, 4, 2.2, 0.5)
 
 

@@ -5,11 +5,11 @@ from PIL import Image
 from .base import (blur, colour, font, mix, paint, paste, rgba, rounded_rect_mask, shadow_layer,
                    shape_mask, solid, text_mask)
 from .game import BUTTON_FONT, CREAM, GOLD, button_baseline, button_plate
-from .layout import (ARROW_AT_X, BACK_FIELD, HS_BUTTONS, HS_DIGIT_X, HS_NAME_X, HS_ROW_Y, MENU_ITEMS,
-                     SWITCH_W, SWITCHES_AT)
+from .layout import (ARROW_AT_X, BACK_FIELD, GLYPH, HS_BUTTONS, HS_DIGIT_X, HS_NAME_X, HS_ROW_Y, MENU_ITEMS,
+                     PLATE_DIGIT, SWITCH_OFF_X, SWITCH_W, SWITCHES_AT)
 from .materials import felt, flat_felt, metal_ramp, paper, wood
 from .pieces import cup_standing_hi, die_body, downsample, lettering, standing_shadow, with_cast_shadow
-from .sheet import INK, MARGIN_RED, PAPER, PLATE_BG, PLATE_INK, digit_strip
+from .sheet import INK, MARGIN_RED, PAPER, PLATE_BG, PLATE_INK
 
 MENU_FELT = colour('#1d4f35')
 DARK_GREEN = colour('#17402b')
@@ -124,11 +124,12 @@ def switch_socket(w, h):
 
 
 def switch_picture(panel_crop):
-    """menu6.png: the "on" look in columns 0..34, the "off" look in columns 45..79, both opaque
+    """menu6.png: the "on" look at x 0, the "off" look at SWITCH_OFF_X, each SWITCH_W wide, both opaque
     and drawn on the felt the switches sit on, so either one covers the other."""
     h = SWITCH_H
-    out = np.concatenate([panel_crop[:, :SWITCH_W], panel_crop[:, :10], panel_crop[:, :SWITCH_W]], axis=1).copy()
-    for x0, on in ((0, True), (45, False)):
+    gap = panel_crop[:, :SWITCH_OFF_X - SWITCH_W]
+    out = np.concatenate([panel_crop[:, :SWITCH_W], gap, panel_crop[:, :SWITCH_W]], axis=1).copy()
+    for x0, on in ((0, True), (SWITCH_OFF_X, False)):
         w = SWITCH_W
         mask, inner = switch_socket(w, h)
         yy = np.arange(h, dtype=np.float32)[:, None] / (h - 1)
@@ -187,14 +188,16 @@ def menu_pictures():
 # --- high scores ---------------------------------------------------------------------------
 
 def glyph_strip(upper):
-    """kabc.png / gabc.png: glyphs 0..28 (letters, blank, full stop, underscore), 10 x 20 cells."""
-    out = solid(290, 20, PLATE_BG)
+    """kabc.png / gabc.png: glyphs 0..28 (letters, blank, full stop, underscore) in GLYPH cells side by side."""
+    gw, gh = GLYPH
+    w = 29 * gw
+    out = solid(w, gh, PLATE_BG)
     fnt = font('DejaVuSansMono-Bold', 15)
     letters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ' if upper else 'abcdefghijklmnopqrstuvwxyz'
     for n, ch in enumerate(letters + ' .'):
         if ch != ' ':
-            paint(out, PLATE_INK, text_mask(290, 20, ch, fnt, 10 * n + 5, 15, 'ms'))
-    out[17:19, 10 * 28 + 1:10 * 28 + 9] = PLATE_INK
+            paint(out, PLATE_INK, text_mask(w, gh, ch, fnt, gw * n + gw // 2, 15, 'ms'))
+    out[17:19, gw * 28 + 1:gw * 28 + 9] = PLATE_INK
     return out
 
 
@@ -259,7 +262,7 @@ def highscore_background():
     for r, y in enumerate(HS_ROW_Y):
         paste(out, shadow_layer(row[..., 3], 1, 2, 1.2, 0.55, pad=4), 184 - 4, y - 3 - 4)
         paste(out, row, 184, y - 3)
-        out[y:y + 20, HS_NAME_X:HS_DIGIT_X[2] + 20] = PLATE_BG
+        out[y:y + PLATE_DIGIT, HS_NAME_X:HS_DIGIT_X[2] + PLATE_DIGIT] = PLATE_BG
         if r < 3:
             medal(out, r, 166, y + 10)
         else:
@@ -270,10 +273,6 @@ def highscore_background():
         hx, hy, w, h = highlight_box(rect, corner)
         button_plate(text, (hx, hy, hx + w - 1, hy + h - 1), out)
     return np.clip(out, 0, 1)
-
-
-def plate_digit_strip():
-    return digit_strip(20, 20, 20, 10, font('DejaVuSerifCondensed-Bold', 18), PLATE_INK, PLATE_BG, 16, 9)
 
 
 # --- manual page ---------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 import numpy as np
 
 from .base import blur, colour, font, mix, paint, rgba, rounded_rect_mask, shape_mask, solid, text_mask
-from .layout import ANI_FRAME, FIELD_SIZE, LOWER_LABEL_SIZE, UPPER_LABEL_SIZE
+from .layout import (ANI_FRAME, ANI_FRAMES, ANI_PITCH, FIELD_DIGIT_X, FIELD_DIGIT_Y, FIELD_SIZE, LOWER_LABEL_SIZE,
+                     PLATE_DIGIT, SHEET_DIGIT, SHEET_DIGIT_PITCH, UPPER_LABEL_SIZE)
 from .pieces import die_body, downsample
 
 PAPER = colour('#f4ecd6')
@@ -62,15 +63,16 @@ def category_label(stem):
 
 
 def used_mark():
-    """Six frames of 69 x 21 at y = 22 k: the paper dims the name and a red pen strikes it out."""
+    """ANI_FRAMES frames of ANI_FRAME at y = ANI_PITCH k: the paper dims the name and a red pen strikes it out."""
     fw, fh = ANI_FRAME
-    strip = np.zeros((22 * 6 + fh, fw, 4), np.float32)
+    n_frames = ANI_FRAMES
+    strip = np.zeros((ANI_PITCH * n_frames + fh, fw, 4), np.float32)
     ss = 4
     ys = 10.5 + 1.2 * np.sin(np.linspace(0, np.pi * 1.3, 200))
     xs = np.linspace(1.5, fw - 2.5, 200)
     remaining = 1.0
-    for k in range(1, 7):
-        progress = 1 - (1 - k / 6.0) ** 1.6
+    for k in range(1, n_frames + 1):
+        progress = 1 - (1 - k / float(n_frames)) ** 1.6
         n = max(2, int(200 * progress))
         pts = [(x * ss, y * ss) for x, y in zip(xs[:n], ys[:n])]
 
@@ -80,15 +82,15 @@ def used_mark():
                 r = 1.1 * s
                 d.ellipse([x - r, y - r, x + r, y + r], fill=255)
         stroke = shape_mask(fw, fh, pen, ss)
-        # dim so that after all six blends the name keeps about half its contrast
-        target = 1 - 0.55 * (k / 6.0)
+        # dim so that after all the blends the name keeps about half its contrast
+        target = 1 - 0.55 * (k / float(n_frames))
         wash = 1 - target / remaining
         remaining = target
         frame = np.zeros((fh, fw, 4), np.float32)
         frame[..., :3] = PAPER
         frame[..., 3] = wash
         paint(frame, STRIKE, stroke)
-        strip[22 * k:22 * k + fh] = frame
+        strip[ANI_PITCH * k:ANI_PITCH * k + fh] = frame
     return strip
 
 
@@ -101,7 +103,10 @@ def field_picture():
     rgb = np.where(inner[..., None] >= 1, FIELD_BG, mix(rgb, FIELD_BG, inner[..., None]))
     rgb[1, 2:w - 2] = mix(FIELD_BG, FIELD_EDGE, 0.35)
     out = rgba(rgb, outer)
-    assert np.all(out[2:18, 20:64, :3] == FIELD_BG) and np.all(out[2:18, 20:64, 3] == 1)
+    # where the digits go: the strip's background must meet the field's
+    y0, y1 = FIELD_DIGIT_Y, FIELD_DIGIT_Y + SHEET_DIGIT[1]
+    x0, x1 = FIELD_DIGIT_X[0], FIELD_DIGIT_X[-1] + SHEET_DIGIT[0]
+    assert np.all(out[y0:y1, x0:x1, :3] == FIELD_BG) and np.all(out[y0:y1, x0:x1, 3] == 1)
     return out
 
 
@@ -116,12 +121,14 @@ def digit_strip(cell_w, cell_h, pitch, count, fnt, ink, bg, baseline, centre_x):
 
 
 def sheet_digits():
-    """int.png: 14 x 16 cells at x = 15 d, in pen blue on the field colour."""
-    strip = digit_strip(14, 16, 15, 10, font('DejaVuSans-Bold', 16), PEN, FIELD_BG, 14, 7)
-    return np.concatenate([strip, solid(1, 16, FIELD_BG)], axis=1)
+    """int.png: SHEET_DIGIT cells at x = SHEET_DIGIT_PITCH d, in pen blue on the field colour."""
+    w, h = SHEET_DIGIT
+    strip = digit_strip(w, h, SHEET_DIGIT_PITCH, 10, font('DejaVuSans-Bold', 16), PEN, FIELD_BG, 14, 7)
+    return np.concatenate([strip, solid(1, h, FIELD_BG)], axis=1)
 
 
 def plate_digits():
-    """int1.png: 20 x 20 cells at x = 20 d; the ink keeps to columns 3..14, which the
+    """int1.png: square PLATE_DIGIT cells side by side; the ink keeps to columns 3..14, which the
     high-score table leaves visible where the next digit's cell overlaps."""
-    return digit_strip(20, 20, 20, 10, font('DejaVuSerifCondensed-Bold', 18), PLATE_INK, PLATE_BG, 16, 9)
+    d = PLATE_DIGIT
+    return digit_strip(d, d, d, 10, font('DejaVuSerifCondensed-Bold', 18), PLATE_INK, PLATE_BG, 16, 9)

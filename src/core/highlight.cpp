@@ -1,30 +1,30 @@
-// Screen buttons with a highlight under the pointer, as the menu and the high-score table have them.
-#include "core/knopf.h"
+// Screen buttons that light up under the pointer, as the menu and the high-score table have them.
+#include "core/highlight.h"
 #include "core/draw.h"
 #include "core/laden.h"
 
-const knopf* knopfBei(const knopf* knoepfe, int n, int x, int y)
+const HighlightButton* highlightButtonAt(const HighlightButton* buttons, int n, int x, int y)
 {
     for (int i = 0; i < n; ++i)
-        if (layout::contains(knoepfe[i].ort.area, x, y))
-            return &knoepfe[i];
+        if (layout::contains(buttons[i].ort.area, x, y))
+            return &buttons[i];
     return nullptr;
 }
 
-bool markierungZeigen(const knopf& k, SDL_Surface*& markierung, SDL_Surface* screen)
+bool markierungZeigen(const HighlightButton& b, SDL_Surface*& markierung, SDL_Surface* screen)
 {
     SDL_FreeSurface(markierung);
-    markierung = loadImage(k.ort.highlight);
+    markierung = loadImage(b.ort.highlight);
     if (!markierung)
         return false;
-    SDL_Rect ziel = {Sint16(k.ort.highlightAt.x), Sint16(k.ort.highlightAt.y), Uint16(markierung->w),
+    SDL_Rect ziel = {Sint16(b.ort.highlightAt.x), Sint16(b.ort.highlightAt.y), Uint16(markierung->w),
                      Uint16(markierung->h)};
     SDL_BlitSurface(markierung, nullptr, screen, &ziel);
     updateRect(screen, ziel); // the blit has clipped ziel to what it drew
     return true;
 }
 
-Hover markierungFolgen(const knopf* unter, bool& markiert, bool& bereit, SDL_Surface*& markierung,
+Hover markierungFolgen(const HighlightButton* unter, bool& markiert, bool& bereit, SDL_Surface*& markierung,
                        SDL_Surface* screen)
 {
     if (unter) {
