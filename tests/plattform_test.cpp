@@ -1,7 +1,7 @@
 // Waiting for events: without a window on an X display, the loop's events come straight from SDL_WaitEvent.
 #include "seam.h"
 #include "support.h"
-#include "app/warten.h"
+#include "app/plattform.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ void expectScriptInOrderThenEnd()
 
 } // namespace
 
-TEST(Warten, OnTheDummyDriverHandsOnSdlsEventsInOrder)
+TEST(Plattform, OnTheDummyDriverHandsOnSdlsEventsInOrder)
 {
     DummyScreen display;
     scriptFourEvents();
     expectScriptInOrderThenEnd();
 }
 
-TEST(Warten, WithoutVideoHandsOnSdlsEventsInOrder)
+TEST(Plattform, WithoutVideoHandsOnSdlsEventsInOrder)
 {
     scriptFourEvents();
     expectScriptInOrderThenEnd();
