@@ -155,9 +155,9 @@ int waitEvent(SDL_Event* event)
         // whatever comes next comes through the connection. Asking Xlib once more here instead lost the
         // last events of a flood of pointer motion until the next wake. Not every X event becomes an SDL
         // event (an expose only repaints): the pump runs again after each wake.
-        for (int sleep = 0;; sleep += sleep < lastSleep ? 1 : 0) {
+        for (int step = 0;; step += step < lastSleep ? 1 : 0) {
             SDL_PumpEvents();
-            if (sdlHoldsEvent() || !sleepOnConnection(info, sleeps[sleep], before))
+            if (sdlHoldsEvent() || !sleepOnConnection(info, sleeps[step], before))
                 break;
         }
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
