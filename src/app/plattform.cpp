@@ -76,10 +76,10 @@ namespace {
 
 // The longest sleeps on the connection, one after the other, while nothing arrives there. sdl12-compat shows
 // an update that follows the one before within a frame (1000 ms / the display's rate, 15 ms where it knows
-// no rate) only from a look for events once that frame is over, so after drawing the first sleep ends when a
-// frame at 60 Hz is over and the last frame drawn is shown then; the second does so for displays down to
-// 10 Hz. Then SDL keeps the screen saver away each time it looks for events after 5 s; waking as often
-// keeps that.
+// no rate) only from a look for events once that frame is over. So the first sleep after an event lasts a
+// frame at 60 Hz (and down to 56 Hz), and the look after it shows the last frame drawn; the second does the
+// same for displays down to 10 Hz. Then SDL keeps the screen saver away each time it looks for events after
+// 5 s; waking as often keeps that.
 const timespec sleeps[] = {{0, 17 * 1000 * 1000}, {0, 100 * 1000 * 1000}, {5, 0}};
 const int lastSleep = sizeof sleeps / sizeof sleeps[0] - 1;
 
