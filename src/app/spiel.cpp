@@ -9,12 +9,10 @@
 #include "core/layout.h"
 #include "menu/menue.h"
 #include "field/screenW.h"
-#include "app/warten.h"
+#include "app/plattform.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <malloc.h>
 
 namespace {
 
@@ -25,49 +23,6 @@ const Uint16 audioFormat = AUDIO_S16MSB;
 {
     std::fflush(stdout);
     std::exit(1);
-}
-
-// 16 bits, or the display's own depth where it is deeper: a 16-bit window on a 24-bit desktop is a shadow
-// surface that SDL converts on every update, pixel by pixel, which made each fade run long. Classic SDL would
-// take the display's depth for 16 with SDL_ANYFORMAT by itself; sdl12-compat keeps any depth it is given.
-int windowDepth()
-{
-    const SDL_VideoInfo* display = SDL_GetVideoInfo();
-    return display && display->vfmt && display->vfmt->BitsPerPixel > 16 ? display->vfmt->BitsPerPixel : 16;
-}
-
-// sdl12-compat (reported as 1.2.50 and later) shows the window through SDL2, which on X draws it with
-// OpenGL by default: without a graphics card (Mesa's software GL) every full-window update, fifteen in each
-// fade, then costs milliseconds. SDL2's own software renderer on X's shared memory shows the same pixels for
-// a tenth of that. Only where the player has not chosen otherwise, and only on X, where SDL2 has that way.
-void preferSoftwarePresent()
-{
-    const SDL_version* linked = SDL_Linked_Version();
-    char driver[32] = "";
-    if (!linked || linked->patch < 50 || !SDL_VideoDriverName(driver, sizeof driver) || std::strcmp(driver, "x11") != 0)
-        return;
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-}
-
-// SDL opens X's input method as it starts, and with it Xlib reads the whole compose table of the locale: some
-// six thousand lines for a UTF-8 locale, a third of the game's start-up. The game takes only plain keys, never
-// composed text, so where the player has not named a table, Xlib gets an empty one.
-void skipComposeTable()
-{
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
-}
-
-// Every change of screen allocates and frees the same large pieces again: the pictures of a new game, the
-// table's copy of its picture, the tune's samples, the effects. By default glibc maps pieces from 128 KiB up
-// afresh and hands memory freed at the top of its heap back to the system, so each change wrote several
-// megabytes of fresh pages, which took longer than the drawing where a page fault is dear (virtual machines).
-// Pieces up to 2 MiB (a full-window picture is 1.2 MB) now come from the heap, and up to 8 MiB of freed memory
-// stays there for the next change.
-void keepFreedMemory()
-{
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 }
 
 } // namespace
@@ -91,7 +46,6 @@ spiel::~spiel()
 
 void spiel::starten()
 {
-    keepFreedMemory();
     const char* home = std::getenv("HOME");
     std::printf("%s\n", home ? home : "");
     track = nullptr;
@@ -101,7 +55,7 @@ void spiel::starten()
         cfg.schreiben();
     }
 
-    skipComposeTable();
+    prepareEnvironment();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Kann SDL nicht initialisieren: %s\n", SDL_GetError());
         // Without sound the game still plays; without video there is nothing to show.
@@ -115,10 +69,10 @@ void spiel::starten()
     tuneSpielen();
 
     SDL_WM_SetCaption("Wuxal", "");
-    preferSoftwarePresent();
     std::atexit(SDL_Quit);
 
-    screen = SDL_SetVideoMode(640, 480, windowDepth(), SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
+    screen = SDL_SetVideoMode(layout::screenWidth, layout::screenHeight, windowDepth(),
+                              SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
     if (!screen) {
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
         endWithoutWindow();
@@ -129,8 +83,8 @@ void spiel::starten()
     hintergrund = pictures.borrow("images/background.png");
     rect.x = 0;
     rect.y = 0;
-    rect.w = hintergrund ? Uint16(hintergrund->w) : 640;
-    rect.h = hintergrund ? Uint16(hintergrund->h) : 480;
+    rect.w = hintergrund ? Uint16(hintergrund->w) : layout::screenWidth;
+    rect.h = hintergrund ? Uint16(hintergrund->h) : layout::screenHeight;
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     SDL_UpdateRects(screen, 1, &rect);
 
@@ -303,7 +257,7 @@ void spiel::ranglisteLoeschen()
 
 void spiel::abblenden()
 {
-    rect = SDL_Rect{0, 0, 640, 480};
+    rect = SDL_Rect{0, 0, layout::screenWidth, layout::screenHeight};
     SDL_Surface* black = pictures.borrow("images/black.png");
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
@@ -315,7 +269,7 @@ void spiel::abblenden()
 
 void spiel::aufblenden(SDL_Surface* bild)
 {
-    rect = SDL_Rect{0, 0, 640, 480};
+    rect = SDL_Rect{0, 0, layout::screenWidth, layout::screenHeight};
     SDL_Surface* black = pictures.borrow("images/black.png");
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
