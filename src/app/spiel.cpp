@@ -257,7 +257,7 @@ void spiel::ranglisteLoeschen()
 
 void spiel::abblenden()
 {
-    rect = SDL_Rect{0, 0, layout::screenWidth, layout::screenHeight};
+    rect = layout::wholeScreen;
     SDL_Surface* black = pictures.borrow("images/black.png");
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
@@ -269,7 +269,7 @@ void spiel::abblenden()
 
 void spiel::aufblenden(SDL_Surface* bild)
 {
-    rect = SDL_Rect{0, 0, layout::screenWidth, layout::screenHeight};
+    rect = layout::wholeScreen;
     SDL_Surface* black = pictures.borrow("images/black.png");
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
