@@ -1,6 +1,6 @@
 // Stand-in pictures and sound of known colours and sizes, under the names the dice and the play field load.
 #pragma once
-#include "pictures.h"
+#include "standins.h"
 #include "support.h"
 
 namespace fieldMedia {
