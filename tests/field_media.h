@@ -5,7 +5,7 @@
 
 namespace fieldMedia {
 
-// Colours far enough apart to tell them from each other on the 16-bit screen.
+// Colours far enough apart to tell them from each other at either depth, even as 16 bits round them.
 inline Rgb face(unsigned wert)
 {
     static const Rgb colours[] = {
