@@ -1,5 +1,6 @@
 // The score sheet on a real play field: layout, picks, totals and bonus, the counts' order, sounds, the end.
 #include "sheet/block.h"
+#include "depths.h"
 #include "field/screenW.h"
 #include "seam.h"
 #include "scratch_screen.h"
@@ -24,10 +25,10 @@ const std::map<int, int> fieldByDigitY = {
     {337, 10}, {362, 11}, {387, 12}, {412, 13}, {190, 14}, {214, 15}, {238, 16}, {450, 17},
 };
 
-// A new game on stand-in pictures and sounds: the play field first, then the sheet.
+// A new game on stand-in pictures and sounds at the depth given: the play field first, then the sheet.
 struct SheetGame : ScratchScreen {
-    explicit SheetGame(bool withMedia = true)
-        : ScratchScreen(withMedia ? sheetMedia::saveAll : std::function<void()>())
+    explicit SheetGame(int depth, bool withMedia = true)
+        : ScratchScreen(depth, withMedia ? sheetMedia::saveAll : std::function<void()>())
     {
         // Every effect lasts a second and the pauses are not slept: room for all of a game's sounds at once.
         Mix_AllocateChannels(128);
@@ -102,11 +103,14 @@ std::vector<std::string> story()
     return events;
 }
 
+// Each test plays its sheet at each depth of the game's window.
+class Block : public testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
+TEST_P(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     const int buttonX[14] = {0, 137, 137, 137, 137, 137, 137, 125, 125, 125, 125, 125, 125, 125};
     const int rowY[14] = {0, 40, 64, 88, 112, 136, 160, 260, 285, 310, 335, 360, 385, 410};
     const int image[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13};
@@ -135,9 +139,9 @@ TEST(Block, BuildsTheSheetWhereTheLayoutSaysAndUpdatesItInTwoParts)
     EXPECT_EQ(updates, (std::vector<std::string>{"SDL_UpdateRects 134 36 175 150", "SDL_UpdateRects 125 180 185 290"}));
 }
 
-TEST(Block, HighestGameGivesTheBonusOnceAndEnds375)
+TEST_P(Block, HighestGameGivesTheBonusOnceAndEnds375)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     struct Pick {
         int row;
         Dice dice;
@@ -186,7 +190,7 @@ TEST(Block, HighestGameGivesTheBonusOnceAndEnds375)
     EXPECT_EQ(g.sheet->feldArray[17].wert - 1, 375);
 }
 
-TEST(Block, BonusAtSixtyThreeNotAtSixtyTwo)
+TEST_P(Block, BonusAtSixtyThreeNotAtSixtyTwo)
 {
     struct Case {
         int ones;  // how many ones the first pick scores; the other upper rows take three of their face
@@ -194,7 +198,7 @@ TEST(Block, BonusAtSixtyThreeNotAtSixtyTwo)
         int bonus;  // shown by field 15; -1 empty
     } cases[] = {{2, 62, -1}, {3, 63, 35}};
     for (const Case& c : cases) {
-        SheetGame g;
+        SheetGame g(GetParam());
         SCOPED_TRACE(c.subtotal);
         Dice ones = {1, 1, 1, 0, 0};
         for (int i = c.ones; i < 3; ++i)
@@ -214,9 +218,9 @@ TEST(Block, BonusAtSixtyThreeNotAtSixtyTwo)
     }
 }
 
-TEST(Block, BlankDiceEnterZeroAndTheGrandTotalIsNotRedrawn)
+TEST_P(Block, BlankDiceEnterZeroAndTheGrandTotalIsNotRedrawn)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     g.settings.sound = 0;
     seam::clearLog();
     g.pick(7, {0, 0, 0, 0, 0});
@@ -237,9 +241,9 @@ TEST(Block, BlankDiceEnterZeroAndTheGrandTotalIsNotRedrawn)
     EXPECT_EQ(seam::totalDelay(), 600u + 3 * 30u);
 }
 
-TEST(Block, ClicksOnUsedRowsOrBesideEveryRowChangeNothing)
+TEST_P(Block, ClicksOnUsedRowsOrBesideEveryRowChangeNothing)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     ASSERT_EQ(g.pick(3, {3, 3, 1, 2, 5}), 1);
     ASSERT_EQ(g.pick(8, {2, 2, 2, 2, 1}), 1);
 
@@ -272,9 +276,9 @@ TEST(Block, ClicksOnUsedRowsOrBesideEveryRowChangeNothing)
     EXPECT_FALSE(g.sheet->buttonArray[13].getFrei());
 }
 
-TEST(Block, SoundsOfAPickTheBonusAndTheEnd)
+TEST_P(Block, SoundsOfAPickTheBonusAndTheEnd)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     g.pick(1, {1, 1, 1, 1, 1});
     g.pick(2, {2, 2, 2, 2, 2});
     g.pick(3, {3, 3, 3, 3, 3});
@@ -301,9 +305,9 @@ TEST(Block, SoundsOfAPickTheBonusAndTheEnd)
     EXPECT_EQ(g.click(10, 10), 2);
 }
 
-TEST(Block, SoundsOffMeansNoSoundCallAtAll)
+TEST_P(Block, SoundsOffMeansNoSoundCallAtAll)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     g.settings.sound = 0;
     for (int row = 1; row <= 13; ++row) {
         const int f = (row - 1) % 6 + 1;
@@ -314,9 +318,9 @@ TEST(Block, SoundsOffMeansNoSoundCallAtAll)
     EXPECT_TRUE(seam::logWith("Mix_HaltChannel").empty());
 }
 
-TEST(Block, AMissingCountingSoundHaltsNoOtherChannel)
+TEST_P(Block, AMissingCountingSoundHaltsNoOtherChannel)
 {
-    SheetGame g;
+    SheetGame g(GetParam());
     delete g.sheet;
     std::remove("sounds/blocks.wav");
     g.sheet = new block(g.screen, g.pictures);
@@ -325,10 +329,12 @@ TEST(Block, AMissingCountingSoundHaltsNoOtherChannel)
     EXPECT_TRUE(seam::logWith("Mix_HaltChannel").empty()) << "channel -1 would stop every sound";
 }
 
-TEST(Block, AWholeGameWithoutAnyPicture)
+TEST_P(Block, AWholeGameWithoutAnyPicture)
 {
-    SheetGame g(false);
+    SheetGame g(GetParam(), false);
     for (int row = 1; row <= 13; ++row)
         EXPECT_EQ(g.pick(row, {5, 5, 5, 5, 5}), row < 13 ? 1 : 2);
     EXPECT_EQ(g.sheet->feldArray[17].wert - 1, 25 + 25 + 25 + 25 + 50 + 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Block, bothDepths, depthName);

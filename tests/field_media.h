@@ -1,11 +1,11 @@
 // Stand-in pictures and sound of known colours and sizes, under the names the dice and the play field load.
 #pragma once
-#include "pictures.h"
+#include "standins.h"
 #include "support.h"
 
 namespace fieldMedia {
 
-// Colours far enough apart to tell them from each other on the 16-bit screen.
+// Colours far enough apart to tell them from each other at either depth, even as 16 bits round them.
 inline Rgb face(unsigned wert)
 {
     static const Rgb colours[] = {

@@ -1,6 +1,6 @@
 // The high-score screen's stand-in pictures and its fixture.
 #include "highscore_fixture.h"
-#include "pictures.h"
+#include "standins.h"
 
 #include <gtest/gtest.h>
 

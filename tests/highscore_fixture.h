@@ -40,9 +40,10 @@ Rgb cellAt(SDL_Surface* s, int row, int cell);
 // Scores from entry 0 down; the entries after the last keep theirs.
 void setScores(config& record, std::initializer_list<int> scores);
 
-// The stand-in pictures on the dummy screen and a freshly reset record; show() opens the table on them.
+// The stand-in pictures on a dummy screen of the depth given and a freshly reset record; show() opens the table
+// on them.
 struct HighScoreScreen : ScratchScreen {
-    HighScoreScreen() : ScratchScreen(tableMedia::saveAll) {}
+    explicit HighScoreScreen(int depth) : ScratchScreen(depth, tableMedia::saveAll) {}
 
     void show();
     // Enters a score and returns what was printed.

@@ -1,4 +1,5 @@
 // The high-score screen: loading, the digits and alphabets, entering a score, its buttons, and damaged records.
+#include "depths.h"
 #include "highscore_fixture.h"
 #include "seam.h"
 #include "support.h"
@@ -32,11 +33,14 @@ void showLadder(HighScoreScreen& t)
     seam::clearLog();
 }
 
+// Each test draws its table at each depth of the game's window.
+class HighScore : public testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
+TEST_P(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     highscore h(t.pictures);
     std::vector<std::string> expected = {"IMG_Load images/int1.png", "IMG_Load images/kabc.png",
                                          "IMG_Load images/gabc.png", "SDL_RWFromFile sounds/winner.wav"};
@@ -48,7 +52,8 @@ TEST(HighScore, ConstructorLoadsDigitsAlphabetsAndSoundInOrderAndDrawsNothing)
     EXPECT_TRUE(h.bereit);
 }
 
-TEST(HighScore, ClickGivesTheButtonUnderThePointer)
+// The hit test needs no screen: it runs once.
+TEST(HighScoreButtons, ClickGivesTheButtonUnderThePointer)
 {
     WorkDir dir(false);
     seam::reset();
@@ -65,9 +70,9 @@ TEST(HighScore, ClickGivesTheButtonUnderThePointer)
         EXPECT_EQ(h.klicken(c.x, c.y), c.result) << c.x << "," << c.y;
 }
 
-TEST(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
+TEST_P(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     // Scores beyond three digits come only from an edited file; they show clamped to 0..999.
     struct Case {
         int score, hundreds, tens, units; /* -1: the cell keeps the background */
@@ -95,9 +100,9 @@ TEST(HighScore, DigitsShowOnlyThePlacesTheScoreNeeds)
     EXPECT_EQ(seam::logWith("SDL_UpdateRects 0 0 640 480").size(), 9u + 1u) << "background, then once per row";
 }
 
-TEST(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
+TEST_P(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     struct Case {
         int code, glyph;
         bool upper;
@@ -121,9 +126,9 @@ TEST(HighScore, NamesAreDrawnWithBothAlphabetsAndUnknownCodesAsBlanks)
     EXPECT_EQ(t.table->spalte, 0);
 }
 
-TEST(HighScore, GlyphsGoOnlyIntoTheNineRowsAndTwentyCells)
+TEST_P(HighScore, GlyphsGoOnlyIntoTheNineRowsAndTwentyCells)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     t.show();
     highscore& h = *t.table;
     struct Case {
@@ -149,11 +154,11 @@ TEST(HighScore, GlyphsGoOnlyIntoTheNineRowsAndTwentyCells)
     }
 }
 
-TEST(HighScore, NewBestScoreOnAFreshTable)
+TEST_P(HighScore, NewBestScoreOnAFreshTable)
 {
     for (int sound : {1, 0}) {
         SCOPED_TRACE(sound);
-        HighScoreScreen t;
+        HighScoreScreen t(GetParam());
         t.record.sound = sound;
         t.record.namen[0][21] = 55;
         t.record.punkte[9] = 3;
@@ -198,9 +203,9 @@ TEST(HighScore, NewBestScoreOnAFreshTable)
     }
 }
 
-TEST(HighScore, EqualScoreGoesBelowAndRowEightMovesToEntryNine)
+TEST_P(HighScore, EqualScoreGoesBelowAndRowEightMovesToEntryNine)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     showLadder(t);
     config before = t.record;
 
@@ -229,7 +234,7 @@ TEST(HighScore, EqualScoreGoesBelowAndRowEightMovesToEntryNine)
     EXPECT_TRUE(sameColour(pixelAt(t.screen, 395, 95 + 90 + 10), digitColour(2)));
 }
 
-TEST(HighScore, OnlyAScoreAboveRowEightEnters)
+TEST_P(HighScore, OnlyAScoreAboveRowEightEnters)
 {
     struct Case {
         int score;
@@ -238,7 +243,7 @@ TEST(HighScore, OnlyAScoreAboveRowEightEnters)
     } cases[] = {{30, "tmp = 9\n", false}, {-1, "tmp = 9\n", false}, {31, "tmp = 8\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
-        HighScoreScreen t;
+        HighScoreScreen t(GetParam());
         showLadder(t);
         config before = t.record;
 
@@ -260,17 +265,17 @@ TEST(HighScore, OnlyAScoreAboveRowEightEnters)
     }
 }
 
-TEST(HighScore, AFreshTableTakesNoZero)
+TEST_P(HighScore, AFreshTableTakesNoZero)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     t.show();
     EXPECT_EQ(t.enter(0), "tmp = 9\n");
     EXPECT_FALSE(t.table->eingabe);
 }
 
-TEST(HighScore, ButtonHighlightsComeAndGoWithoutSound)
+TEST_P(HighScore, ButtonHighlightsComeAndGoWithoutSound)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     t.show();
     seam::clearLog();
     highscore& h = *t.table;
@@ -303,14 +308,14 @@ TEST(HighScore, ButtonHighlightsComeAndGoWithoutSound)
     EXPECT_TRUE(seam::logWith("Mix_PlayChannelTimed").empty());
 }
 
-TEST(HighScore, MissingPicturesNeverCrash)
+TEST_P(HighScore, MissingPicturesNeverCrash)
 {
     const char* files[] = {"images/highscore.png", "images/int1.png", "images/kabc.png", "images/gabc.png",
                            "images/pfeil.png",     "images/menu1.png", "sounds/winner.wav"};
     for (bool all : {false, true}) {
         for (const char* missing : files) {
             SCOPED_TRACE(std::string(missing) + (all ? " and all others" : ""));
-            HighScoreScreen t;
+            HighScoreScreen t(GetParam());
             for (const char* f : files)
                 if (all || f == missing)
                     seam::failLoads(f);
@@ -339,7 +344,7 @@ TEST(HighScore, MissingPicturesNeverCrash)
     }
 }
 
-TEST(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
+TEST_P(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
 {
     std::mt19937 random(20240611);
     const int extremes[] = {INT_MIN, INT_MIN + 1, -1000, -101, -100, -1, 0, 28, 29, 99,
@@ -354,7 +359,7 @@ TEST(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
     const SDLKey keys[] = {SDLK_a, SDLK_z, SDLK_SPACE, SDLK_PERIOD, SDLK_UNDERSCORE, SDLK_BACKSPACE, SDLK_RETURN};
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
-        HighScoreScreen t;
+        HighScoreScreen t(GetParam());
         for (auto& name : t.record.namen)
             for (auto& cell : name)
                 cell = anyValue();
@@ -388,3 +393,5 @@ TEST(HighScore, DamagedRecordNeverLeavesTheTableOrThePictures)
         EXPECT_EQ(0, std::memcmp(t.record.kennung, before.kennung, sizeof before.kennung));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, HighScore, bothDepths, depthName);

@@ -20,8 +20,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Bytes the program holds on the heap now: the screen objects, the sounds and the pictures (the dummy screen
-// has 16 bits, so the picture store's pictures are SDL's conversions and lie on the heap too).
+// Bytes the program holds on the heap now: the screen objects, the sounds and the pictures. On a 32-bit window
+// the pixels of the picture store's solid pictures lie in the store's own block, which lives as long as the
+// program; on a 16-bit one they are SDL's conversions and lie on the heap too.
 size_t heapInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,9 +67,9 @@ void scriptTenChanges()
 }
 
 // Plays in memory where it can, as the storm does: the games over save too.
-class LongPlay : public WholeProgram {
+class LongPlay : public WholeProgramAtEachDepth {
 protected:
-    LongPlay() : WholeProgram(true, true) {}
+    LongPlay() : WholeProgramAtEachDepth(true, true) {}
 
     // Runs the scripted events on the same program and empties the log afterwards.
     void play(spiel& game)
@@ -82,7 +83,7 @@ protected:
 } // namespace
 
 // A whole game, then 200 changes of screen with two more games over among them: the heap must not grow.
-TEST_F(LongPlay, MemoryStaysFlatOverTwoHundredChangesOfScreen)
+TEST_P(LongPlay, MemoryStaysFlatOverTwoHundredChangesOfScreen)
 {
     auto game = run();   // no events yet: start-up only
     ASSERT_EQ(game->zustand, imSpiel);
@@ -132,3 +133,5 @@ TEST_F(LongPlay, MemoryStaysFlatOverTwoHundredChangesOfScreen)
     // grows is the test's own: the seam remembers the file name of every sound at each new address.
     EXPECT_LT(heapAfter, heapBefore + 128 * 1024);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LongPlay, bothDepths, depthName);

@@ -23,12 +23,12 @@ size_t saves()
 }
 
 // The program with its settings at their defaults, already saved once.
-class Loop : public WholeProgram {
+class Loop : public WholeProgramAtEachDepth {
 protected:
     void SetUp() override
     {
         defaultRecord().schreiben();
-        WholeProgram::SetUp();
+        WholeProgramAtEachDepth::SetUp();
     }
 };
 
@@ -72,7 +72,7 @@ std::vector<std::string> changeOfScreen()
 
 } // namespace
 
-TEST_F(Loop, DraggedDieFollowsMotionLeftAndUpButNotFastMotionRightOrDown)
+TEST_P(Loop, DraggedDieFollowsMotionLeftAndUpButNotFastMotionRightOrDown)
 {
     seam::setPointer(360, 330);
     seam::motion(360, 330, false);   // button up: ready to pick
@@ -88,7 +88,7 @@ TEST_F(Loop, DraggedDieFollowsMotionLeftAndUpButNotFastMotionRightOrDown)
     EXPECT_FALSE(die.imWurf);
 }
 
-TEST_F(Loop, HeldMotionThatIsNotFollowedLeavesTheDieWhereItWas)
+TEST_P(Loop, HeldMotionThatIsNotFollowedLeavesTheDieWhereItWas)
 {
     seam::setPointer(360, 330);
     seam::motion(360, 330, false);
@@ -99,7 +99,7 @@ TEST_F(Loop, HeldMotionThatIsNotFollowedLeavesTheDieWhereItWas)
     EXPECT_EQ(game->spielfeld->wuerfelArray[1].getY(), 310);
 }
 
-TEST_F(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
+TEST_P(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
 {
     click(at::cup);
     click(at::row(13));
@@ -113,7 +113,7 @@ TEST_F(Loop, PressesOnTheCupRollAndOnARowEnterTheTurn)
     EXPECT_EQ(saves(), 0u) << "the game screen never saves";
 }
 
-TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
+TEST_P(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
 {
     click(at::row(1));
     click(at::toolbarNewGame);
@@ -125,7 +125,7 @@ TEST_F(Loop, ToolbarNewGameKeepsTheTuneAndMakesAFreshGame)
     EXPECT_EQ(saves(), 0u);
 }
 
-TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
+TEST_P(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
 {
     click(at::toolbarMenu);
     auto game = run();
@@ -139,7 +139,7 @@ TEST_F(Loop, MenuFromTheToolbarRestartsTheMenuTuneAndKeepsTheGame)
     EXPECT_EQ(saves(), 0u);
 }
 
-TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
+TEST_P(Loop, EveryPressInTheMenuSavesExceptQuit)
 {
     click(at::toolbarMenu);
     seam::press(10, 10);         // no item
@@ -158,7 +158,7 @@ TEST_F(Loop, EveryPressInTheMenuSavesExceptQuit)
     EXPECT_EQ(saved.musik, 1);
 }
 
-TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
+TEST_P(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
 {
     config odd = defaultRecord();
     odd.sound = 5;
@@ -176,7 +176,7 @@ TEST_F(Loop, SwitchValuesOtherThanZeroAndOneBecomeOne)
     EXPECT_EQ(saved.musik, 1);
 }
 
-TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
+TEST_P(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
 {
     click(at::toolbarMenu);
     click(at::menuMusic);        // music off
@@ -188,7 +188,7 @@ TEST_F(Loop, MusicOffLoadsTunesWithoutPlayingThemUntilSwitchedOn)
     EXPECT_EQ(seam::logWith("Mix_LoadMUS").back(), "Mix_LoadMUS sounds/track2.mod");
 }
 
-TEST_F(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
+TEST_P(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
 {
     click(at::toolbarMenu);
     click(at::menuManual);
@@ -213,7 +213,7 @@ TEST_F(Loop, ManualPageRestartsTheMenuTuneOnTheWayBack)
 
 // The press that opens the table reaches the table too and saves again; every press on the table saves.
 // Back to the menu the tune plays on; a new game starts its tune only once the game is drawn.
-TEST_F(Loop, HighScoresFromTheMenuAndTheWaysOnFromThem)
+TEST_P(Loop, HighScoresFromTheMenuAndTheWaysOnFromThem)
 {
     const struct {
         const char* way;
@@ -255,7 +255,7 @@ TEST_F(Loop, HighScoresFromTheMenuAndTheWaysOnFromThem)
     }
 }
 
-TEST_F(Loop, EscapeOnTheTableEndsAtOnce)
+TEST_P(Loop, EscapeOnTheTableEndsAtOnce)
 {
     EXPECT_EXIT(
         {
@@ -270,7 +270,7 @@ TEST_F(Loop, EscapeOnTheTableEndsAtOnce)
 }
 
 // A whole game: thirteen rolls and picks, the table, a typed name, the click that saves it.
-TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
+TEST_P(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
 {
     scriptThirteenTurns();
     seam::key(SDLK_w, KMOD_LSHIFT);
@@ -302,7 +302,7 @@ TEST_F(Loop, WholeGameEntersTheScoreAndSavesTheTypedName)
               join({{"Mix_PlayMusic -1"}, fadeOut}));
 }
 
-TEST_F(Loop, NewGameFromTheMenuStartsItsTuneBeforeTheGameFadesIn)
+TEST_P(Loop, NewGameFromTheMenuStartsItsTuneBeforeTheGameFadesIn)
 {
     click(at::toolbarMenu);
     click(at::menuNewGame);
@@ -318,7 +318,7 @@ TEST_F(Loop, NewGameFromTheMenuStartsItsTuneBeforeTheGameFadesIn)
     EXPECT_LT(play, fade);
 }
 
-TEST_F(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)
+TEST_P(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)
 {
     EXPECT_EXIT(
         {
@@ -335,3 +335,5 @@ TEST_F(Loop, EscapeAfterTypingLosesTheTypedNameButNotTheScore)
     EXPECT_GT(saved.punkte[0], 0);
     EXPECT_EQ(saved.namen[0][0], 26) << "the name was not saved";
 }
+
+INSTANTIATE_TEST_SUITE_P(, Loop, bothDepths, depthName);

@@ -1,6 +1,7 @@
 // The main menu: its hit tests, the highlight with its tick, the switch indicators and missing media.
 #include "menu/menue.h"
-#include "pictures.h"
+#include "depths.h"
+#include "standins.h"
 #include "scratch_screen.h"
 #include "seam.h"
 #include "support.h"
@@ -48,7 +49,8 @@ void saveMenuMedia()
     saveSilence("sounds/tick1.wav", 64, 1, 22050);
 }
 
-class Menu : public testing::Test {
+// The menu on its stand-ins at each depth of the game's window.
+class Menu : public testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -67,7 +69,7 @@ protected:
     void move(int x, int y) { menu->ueberfahren(x, y, screen, settings); }
     bool shows(int x, int y, Rgb colour) { return sameColour(pixelAt(screen, x, y), colour); }
 
-    ScratchScreen scratch{saveMenuMedia};
+    ScratchScreen scratch{GetParam(), saveMenuMedia};
     SDL_Surface* const screen = scratch.screen;
     config settings;
     std::unique_ptr<PictureStore> pictures;
@@ -76,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(Menu, ConstructorLoadsPictureAndTickAndDrawsNothing)
+TEST_P(Menu, ConstructorLoadsPictureAndTickAndDrawsNothing)
 {
     fill(screen, 1, 2, 3);
     open();
@@ -89,7 +91,7 @@ TEST_F(Menu, ConstructorLoadsPictureAndTickAndDrawsNothing)
     EXPECT_TRUE(menu->bereit);
 }
 
-TEST_F(Menu, ClickGivesTheCommandUnderThePointer)
+TEST_P(Menu, ClickGivesTheCommandUnderThePointer)
 {
     open();
     struct Case {
@@ -107,7 +109,7 @@ TEST_F(Menu, ClickGivesTheCommandUnderThePointer)
     EXPECT_FALSE(menu->markiert);
 }
 
-TEST_F(Menu, EachButtonShowsItsHighlightAtItsOwnCorner)
+TEST_P(Menu, EachButtonShowsItsHighlightAtItsOwnCorner)
 {
     open();
     for (const Button& b : buttons) {
@@ -131,7 +133,7 @@ TEST_F(Menu, EachButtonShowsItsHighlightAtItsOwnCorner)
     }
 }
 
-TEST_F(Menu, HighlightTicksOnceAndOnlyAfterThePointerLeftAllButtons)
+TEST_P(Menu, HighlightTicksOnceAndOnlyAfterThePointerLeftAllButtons)
 {
     open();
     struct Step {
@@ -172,7 +174,7 @@ TEST_F(Menu, HighlightTicksOnceAndOnlyAfterThePointerLeftAllButtons)
     EXPECT_TRUE(shows(400, 166, onLook)) << "the repaint drew the indicators";
 }
 
-TEST_F(Menu, SoundOffStillHighlightsButNeverTicks)
+TEST_P(Menu, SoundOffStillHighlightsButNeverTicks)
 {
     settings.sound = 0;
     open();
@@ -183,7 +185,7 @@ TEST_F(Menu, SoundOffStillHighlightsButNeverTicks)
     EXPECT_TRUE(shows(252, 237, buttons[2].colour));
 }
 
-TEST_F(Menu, IndicatorsShowEachSwitchAsOnOrOff)
+TEST_P(Menu, IndicatorsShowEachSwitchAsOnOrOff)
 {
     open();
     struct Case {
@@ -212,7 +214,7 @@ TEST_F(Menu, IndicatorsShowEachSwitchAsOnOrOff)
     EXPECT_TRUE(menu->bereit);
 }
 
-TEST_F(Menu, MissingPicturesAndSoundNeverCrash)
+TEST_P(Menu, MissingPicturesAndSoundNeverCrash)
 {
     struct Case {
         std::vector<std::string> missing;
@@ -245,3 +247,5 @@ TEST_F(Menu, MissingPicturesAndSoundNeverCrash)
                 << f << " is tried once more each time it is needed";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Menu, bothDepths, depthName);

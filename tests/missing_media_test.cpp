@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,14 +31,32 @@ const char* const sounds[] = {"wuerfel13.wav", "tick.wav", "blocks.wav", "gameov
 const char* const dicePictures[] = {"w1.gif", "w1.png", "w2.png", "w3.png", "w4.png",
                                     "w5.png", "w6.png", "becher.png", "becher1.png"};
 
-// What is taken away: a whole folder ("images", "sounds") or one file ("images/w3.png").
-std::vector<std::string> whatGoesMissing()
+// What is taken away, a whole folder ("images", "sounds") or one file ("images/w3.png"), and the depth of the
+// window the tour plays in.
+struct Missing {
+    std::string gone;
+    int depth;
+};
+
+void PrintTo(const Missing& m, std::ostream* out)
 {
-    std::vector<std::string> all = {"images", "sounds"};
+    *out << m.gone << " at " << m.depth << " bits";
+}
+
+// Each folder and each file at the depth the game ships with, and the folders at 16 bits too. What depends on
+// the depth is how the pictures that are there are converted and drawn, which the folders' tours and the loop
+// tests take at 16 bits; a picture that is not there takes the same ways at either depth, so the files' tours
+// at 16 bits would double this suite's time for nothing new.
+std::vector<Missing> whatGoesMissing()
+{
+    std::vector<Missing> all;
+    for (int depth : {shippingDepth, leastDepth})
+        for (const char* folder : {"images", "sounds"})
+            all.push_back({folder, depth});
     for (const char* p : pictures)
-        all.push_back(std::string("images/") + p);
+        all.push_back({std::string("images/") + p, shippingDepth});
     for (const char* s : sounds)
-        all.push_back(std::string("sounds/") + s);
+        all.push_back({std::string("sounds/") + s, shippingDepth});
     return all;
 }
 
@@ -115,16 +134,16 @@ std::string diceMessage(const std::string& name)
     return "Konnte " + name + " nicht laden";
 }
 
-class MissingMedia : public WholeProgram, public testing::WithParamInterface<std::string> {
+class MissingMedia : public testing::WithParamInterface<Missing>, public WholeProgram {
 protected:
-    MissingMedia() : WholeProgram(false) {}
+    MissingMedia() : WholeProgram(false, false, GetParam().depth) {}
 };
 
 } // namespace
 
 TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
 {
-    const std::string gone = GetParam();
+    const std::string gone = GetParam().gone;
     linkMediaBut(gone);
     ASSERT_FALSE(HasFatalFailure());
     defaultRecord().schreiben();
@@ -180,10 +199,10 @@ TEST_P(MissingMedia, WholeTourPlaysOnWithOnlyTheDesignedMessages)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFolderAndFile, MissingMedia, testing::ValuesIn(whatGoesMissing()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<Missing>& info) {
+                             std::string name = info.param.gone;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
-                             return name;
+                             return name + "_" + std::to_string(info.param.depth) + "bit";
                          });

@@ -1,4 +1,5 @@
 // Typing a name into a new high-score row: the codes in the record and the glyphs on the screen.
+#include "depths.h"
 #include "highscore_fixture.h"
 #include "seam.h"
 #include "support.h"
@@ -14,8 +15,8 @@ namespace {
 
 const int blank = 26, underscore = 28;
 
-// The high-score screen after a finished game's score entered row 2.
-class NameEntry : public testing::Test {
+// The high-score screen after a finished game's score entered row 2, at each depth of the game's window.
+class NameEntry : public testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -42,15 +43,17 @@ protected:
         EXPECT_TRUE(sameColour(cellAt(table->hintergrund, 2, c), glyphColour(glyph, upper))) << "cell " << c;
     }
 
-    HighScoreScreen tableScreen;
+    HighScoreScreen tableScreen{GetParam()};
     SDL_Surface* const screen = tableScreen.screen;
     config& record = tableScreen.record;
     std::unique_ptr<highscore>& table = tableScreen.table;
 };
 
+class NameEntryInactive : public testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST_F(NameEntry, LetterShiftedLetterAndFullStop)
+TEST_P(NameEntry, LetterShiftedLetterAndFullStop)
 {
     ASSERT_EQ(table->zeile, 2);
     expectGlyph(0, underscore, false);
@@ -70,7 +73,7 @@ TEST_F(NameEntry, LetterShiftedLetterAndFullStop)
     expectGlyph(4, blank, false);
 }
 
-TEST_F(NameEntry, OnlyTheShiftKeysGiveUpperCase)
+TEST_P(NameEntry, OnlyTheShiftKeysGiveUpperCase)
 {
     struct Case {
         SDLKey key;
@@ -91,7 +94,7 @@ TEST_F(NameEntry, OnlyTheShiftKeysGiveUpperCase)
     EXPECT_EQ(table->spalte, c);
 }
 
-TEST_F(NameEntry, TwentyFiveLettersFillTheNameAndReplaceTheLast)
+TEST_P(NameEntry, TwentyFiveLettersFillTheNameAndReplaceTheLast)
 {
     typeLetters("abcdefghijklmnopqrstuvwxy");
     for (int c = 0; c < 19; ++c) {
@@ -114,7 +117,7 @@ TEST_F(NameEntry, TwentyFiveLettersFillTheNameAndReplaceTheLast)
     expectGlyph(17, 17, false);
 }
 
-TEST_F(NameEntry, TwoBackspacesAfterThreeLetters)
+TEST_P(NameEntry, TwoBackspacesAfterThreeLetters)
 {
     typeLetters("abc");
     type(SDLK_BACKSPACE);
@@ -133,7 +136,7 @@ TEST_F(NameEntry, TwoBackspacesAfterThreeLetters)
         expectGlyph(c, blank, false);
 }
 
-TEST_F(NameEntry, BackspaceOnTheFirstCellDoesNothing)
+TEST_P(NameEntry, BackspaceOnTheFirstCellDoesNothing)
 {
     config before = record;
     type(SDLK_BACKSPACE);
@@ -153,7 +156,7 @@ TEST_F(NameEntry, BackspaceOnTheFirstCellDoesNothing)
     EXPECT_EQ(record.namen[1][19], before.namen[1][19]) << "the row above is untouched";
 }
 
-TEST_F(NameEntry, KeysWithoutAnActionChangeNothing)
+TEST_P(NameEntry, KeysWithoutAnActionChangeNothing)
 {
     typeLetters("ab");
     config before = record;
@@ -169,7 +172,7 @@ TEST_F(NameEntry, KeysWithoutAnActionChangeNothing)
     EXPECT_TRUE(seam::log().empty());
 }
 
-TEST_F(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
+TEST_P(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
 {
     typeLetters("ok");
     table->ueberfahren(100, 445, screen);
@@ -183,9 +186,9 @@ TEST_F(NameEntry, RemovingAHighlightKeepsTheTypedNameCursorAndArrow)
     EXPECT_TRUE(sameColour(pixelAt(screen, 110, 92 + 60), arrowColour));
 }
 
-TEST(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
+TEST_P(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
 {
-    HighScoreScreen t;
+    HighScoreScreen t(GetParam());
     t.show();
     config before = t.record;
     seam::clearLog();
@@ -195,3 +198,6 @@ TEST(NameEntryInactive, TypingOnAVisitFromTheMenuChangesNothing)
     EXPECT_TRUE(seam::log().empty());
     EXPECT_TRUE(sameColour(cellAt(t.screen, 0, 0), glyphColour(27, false)));
 }
+
+INSTANTIATE_TEST_SUITE_P(, NameEntry, bothDepths, depthName);
+INSTANTIATE_TEST_SUITE_P(, NameEntryInactive, bothDepths, depthName);

@@ -1,5 +1,6 @@
 // The play field: a fresh turn, dragging dice, the roll with its values, pauses, sound and pixels.
 #include "core/config.h"
+#include "depths.h"
 #include "field/screenW.h"
 #include "field_media.h"
 #include "scratch_screen.h"
@@ -52,8 +53,8 @@ bool shows(SDL_Surface* screen, int x, int y, Rgb colour)
     return sameColour(pixelAt(screen, x, y), colour);
 }
 
-// The play field on the stand-ins a test writes first.
-class Field : public testing::Test {
+// The play field on the stand-ins a test writes first, at each depth of the game's window.
+class Field : public testing::TestWithParam<int> {
 protected:
     // Builds a fresh play field, with a picture store of its own as a fresh program would have;
     // arrange runs after the seam has been reset, right before the field is made.
@@ -72,7 +73,7 @@ protected:
 
     void roll(int sound = 1) { feld->wuerfeln(cupX + 10, cupY + 10, screen, settingsWithSound(sound)); }
 
-    ScratchScreen scratch;
+    ScratchScreen scratch{GetParam()};
     SDL_Surface* const screen = scratch.screen;
     std::unique_ptr<PictureStore> pictures;
     std::unique_ptr<screenW> feld;
@@ -80,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(Field, ANewFieldLoadsItsPartsAndShowsSixesWithValueZero)
+TEST_P(Field, ANewFieldLoadsItsPartsAndShowsSixesWithValueZero)
 {
     fieldMedia::saveAll();
     open();
@@ -128,7 +129,7 @@ TEST_F(Field, ANewFieldLoadsItsPartsAndShowsSixesWithValueZero)
     EXPECT_TRUE(shows(screen, 463, 105, black));
 }
 
-TEST_F(Field, EveryFieldSeedsTheGeneratorWithTheTime)
+TEST_P(Field, EveryFieldSeedsTheGeneratorWithTheTime)
 {
     fieldMedia::saveAll();
     std::srand(12345);
@@ -144,7 +145,7 @@ TEST_F(Field, EveryFieldSeedsTheGeneratorWithTheTime)
     EXPECT_TRUE(fromTime);
 }
 
-TEST_F(Field, DraggingPicksFollowsAndLetsGo)
+TEST_P(Field, DraggingPicksFollowsAndLetsGo)
 {
     fieldMedia::saveAll();
     open();
@@ -216,7 +217,7 @@ TEST_F(Field, DraggingPicksFollowsAndLetsGo)
     EXPECT_TRUE(die(4).imWurf);
 }
 
-TEST_F(Field, TheHitTestIncludesEdgesAndPrefersTheLowerNumber)
+TEST_P(Field, TheHitTestIncludesEdgesAndPrefersTheLowerNumber)
 {
     fieldMedia::saveAll();
     open();
@@ -239,7 +240,7 @@ TEST_F(Field, TheHitTestIncludesEdgesAndPrefersTheLowerNumber)
     }
 }
 
-TEST_F(Field, TheRollDrawsOncePerRolledDieInDieOrder)
+TEST_P(Field, TheRollDrawsOncePerRolledDieInDieOrder)
 {
     fieldMedia::saveAll();
     open();
@@ -298,7 +299,7 @@ TEST_F(Field, TheRollDrawsOncePerRolledDieInDieOrder)
     EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(0)));
 }
 
-TEST_F(Field, ARollPausesFrameByFrameAndUpdatesOnlyTheLowerPart)
+TEST_P(Field, ARollPausesFrameByFrameAndUpdatesOnlyTheLowerPart)
 {
     fieldMedia::saveAll();
     // With the sound off the roll is the very same, only silent.
@@ -352,7 +353,7 @@ TEST_F(Field, ARollPausesFrameByFrameAndUpdatesOnlyTheLowerPart)
     }
 }
 
-TEST_F(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
+TEST_P(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
 {
     fieldMedia::saveAll();
     open();
@@ -377,7 +378,7 @@ TEST_F(Field, OnlyAClickOnTheCupRollsItsEdgesIncluded)
     }
 }
 
-TEST_F(Field, TheScreenShowsLowerPartDiceAndDigitWhereTheyBelong)
+TEST_P(Field, TheScreenShowsLowerPartDiceAndDigitWhereTheyBelong)
 {
     fieldMedia::saveAll();
     open();
@@ -420,7 +421,7 @@ TEST_F(Field, TheScreenShowsLowerPartDiceAndDigitWhereTheyBelong)
     EXPECT_TRUE(shows(screen, 443, 86, fieldMedia::digit(3)));
 }
 
-TEST_F(Field, WithoutTrayDigitsAndSoundTheGameGoesOnQuietly)
+TEST_P(Field, WithoutTrayDigitsAndSoundTheGameGoesOnQuietly)
 {
     fieldMedia::saveDice();
     testing::internal::CaptureStdout();
@@ -442,7 +443,7 @@ TEST_F(Field, WithoutTrayDigitsAndSoundTheGameGoesOnQuietly)
     EXPECT_TRUE(shows(screen, landX[2], landY[2], fieldMedia::face(unsigned(die(2).wert))));
 }
 
-TEST_F(Field, AMissingDiePicturePrintsItsMessageAndTheGameGoesOn)
+TEST_P(Field, AMissingDiePicturePrintsItsMessageAndTheGameGoesOn)
 {
     fieldMedia::saveAll();
     testing::internal::CaptureStdout();
@@ -464,3 +465,5 @@ TEST_F(Field, AMissingDiePicturePrintsItsMessageAndTheGameGoesOn)
     for (int i = 1; i <= 5; ++i)
         EXPECT_GE(die(i).wert, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Field, bothDepths, depthName);

@@ -8,11 +8,13 @@
 #include <deque>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 
 extern "C" {
 int __real_SDL_WaitEvent(SDL_Event*);
 void __real_SDL_Delay(Uint32);
 void __real_SDL_UpdateRects(SDL_Surface*, int, SDL_Rect*);
+const SDL_VideoInfo* __real_SDL_GetVideoInfo(void);
 SDL_Surface* __real_IMG_Load(const char*);
 SDL_RWops* __real_SDL_RWFromFile(const char*, const char*);
 Mix_Music* __real_Mix_LoadMUSType_RW(SDL_RWops*, Mix_MusicType, int);
@@ -40,6 +42,9 @@ struct State {
     std::map<const void*, std::string> names; /* stream or chunk -> the file it came from */
     std::string lastOpened;                   /* the file SDL_RWFromFile or open opened last */
     std::map<SDL_RWops*, int (*)(SDL_RWops*)> tuneStreams; /* handed to the mixer, not closed: their close */
+    int displayDepth = 0;
+    SDL_VideoInfo display{};                  /* SDL's answer, with the format of displayFormat */
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> displayFormat{nullptr, SDL_FreeSurface};
 };
 
 State& state()
@@ -254,6 +259,11 @@ void realDelays(bool on)
     state().realDelays = on;
 }
 
+void displayDepth(int bits)
+{
+    state().displayDepth = bits;
+}
+
 } // namespace seam
 
 extern "C" {
@@ -311,6 +321,23 @@ void __wrap_SDL_UpdateRects(SDL_Surface* screen, int n, SDL_Rect* rects)
         note("SDL_UpdateRects " + std::to_string(rects[i].x) + " " + std::to_string(rects[i].y) + " " +
              std::to_string(rects[i].w) + " " + std::to_string(rects[i].h));
     __real_SDL_UpdateRects(screen, n, rects);
+}
+
+// SDL's answer with the display's format replaced by that of a surface of the depth asked for, in SDL's own
+// colours for that depth (the masks a window of that depth gets).
+const SDL_VideoInfo* __wrap_SDL_GetVideoInfo(void)
+{
+    State& s = state();
+    const SDL_VideoInfo* real = __real_SDL_GetVideoInfo();
+    if (!real || s.displayDepth == 0)
+        return real;
+    if (!s.displayFormat || s.displayFormat->format->BitsPerPixel != s.displayDepth)
+        s.displayFormat.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, s.displayDepth, 0, 0, 0, 0));
+    if (!s.displayFormat)
+        return real;
+    s.display = *real;
+    s.display.vfmt = s.displayFormat->format;
+    return &s.display;
 }
 
 SDL_Surface* __wrap_IMG_Load(const char* path)

@@ -47,4 +47,9 @@ int openTuneStreams();
 // When set, pauses really sleep (for tests that need time to pass).
 void realDelays(bool on);
 
+// The depth SDL_GetVideoInfo reports for the display, of which the game takes its window's depth. 0, the start,
+// leaves SDL's own answer (8 bits on the dummy driver). reset() keeps it: it belongs to the machine, not to a
+// script.
+void displayDepth(int bits);
+
 } // namespace seam

@@ -1,6 +1,6 @@
 // Stand-in pictures and sounds for the score sheet's tests: plain colours and silence of known sizes.
 #pragma once
-#include "pictures.h"
+#include "standins.h"
 #include "support.h"
 
 #include <string>

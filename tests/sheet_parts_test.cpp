@@ -1,7 +1,8 @@
 // The score sheet's parts: the label's pick animation, the field's counting, and both without their pictures.
 #include "sheet/button.h"
 #include "sheet/feld.h"
-#include "pictures.h"
+#include "depths.h"
+#include "standins.h"
 #include "scratch_screen.h"
 #include "seam.h"
 #include "sheet_media.h"
@@ -57,11 +58,16 @@ void expectShows(SDL_Surface* screen, int x, int y, const std::string& number)
     }
 }
 
+// Each part is drawn at each depth of the game's window.
+class Button : public testing::TestWithParam<int> {};
+class Feld : public testing::TestWithParam<int> {};
+class SheetParts : public testing::TestWithParam<int> {};
+
 } // namespace
 
-TEST(Button, LoadsThePictureOfItsNumberAndTakesItsSize)
+TEST_P(Button, LoadsThePictureOfItsNumberAndTakesItsSize)
 {
-    ScratchScreen s([] {
+    ScratchScreen s(GetParam(), [] {
         StandInPicture(90, 18, labelColour).save("images/kstr.png");
         StandInPicture(75, 22, labelColour).save("images/fha.png");
     });
@@ -96,9 +102,9 @@ TEST(Button, LoadsThePictureOfItsNumberAndTakesItsSize)
     EXPECT_TRUE(seam::logWith("SDL_UpdateRects").empty()) << "drawing leaves the update to the sheet";
 }
 
-TEST(Button, PickAnimationRunsOnceAndLeavesTheLastFrame)
+TEST_P(Button, PickAnimationRunsOnceAndLeavesTheLastFrame)
 {
-    ScratchScreen s([] {
+    ScratchScreen s(GetParam(), [] {
         saveLabels();
         saveAnimationStrip();
     });
@@ -129,9 +135,9 @@ TEST(Button, PickAnimationRunsOnceAndLeavesTheLastFrame)
     EXPECT_TRUE(b.getFrei());
 }
 
-TEST(Feld, CountingStepsAndTheValueLeft)
+TEST_P(Feld, CountingStepsAndTheValueLeft)
 {
-    ScratchScreen s(saveDigitsAndField);
+    ScratchScreen s(GetParam(), saveDigitsAndField);
     struct Case {
         int start;  // wert before: 0 empty, otherwise the shown number + 1
         int punkte;
@@ -166,9 +172,9 @@ TEST(Feld, CountingStepsAndTheValueLeft)
     }
 }
 
-TEST(Feld, DrawsItsEmptyPictureThenOneTwoAndThreeDigits)
+TEST_P(Feld, DrawsItsEmptyPictureThenOneTwoAndThreeDigits)
 {
-    ScratchScreen s(saveDigitsAndField);
+    ScratchScreen s(GetParam(), saveDigitsAndField);
     fill(s.screen, 0, 0, 0);
 
     PictureStore pictures;
@@ -239,7 +245,7 @@ WithoutPictures fieldWithoutPictures(SDL_Surface* screen, PictureStore& pictures
 
 } // namespace
 
-TEST(SheetParts, MissingPicturesNeitherCrashNorStopTheAnimation)
+TEST_P(SheetParts, MissingPicturesNeitherCrashNorStopTheAnimation)
 {
     struct Case {
         const char* part;
@@ -258,7 +264,7 @@ TEST(SheetParts, MissingPicturesNeitherCrashNorStopTheAnimation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
-        ScratchScreen s;
+        ScratchScreen s(GetParam());
         fill(s.screen, 10, 20, 30);
         PictureStore pictures;
         WithoutPictures seen = c.play(s.screen, pictures);
@@ -270,3 +276,7 @@ TEST(SheetParts, MissingPicturesNeitherCrashNorStopTheAnimation)
         EXPECT_TRUE(sameColour(pixelAt(s.screen, c.probeX, c.probeY), Rgb{10, 20, 30})) << "nothing was drawn";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Button, bothDepths, depthName);
+INSTANTIATE_TEST_SUITE_P(, Feld, bothDepths, depthName);
+INSTANTIATE_TEST_SUITE_P(, SheetParts, bothDepths, depthName);

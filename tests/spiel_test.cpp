@@ -23,12 +23,12 @@ std::vector<unsigned char> defaultImage()
     return bytes;
 }
 
-using StartUp = WholeProgram;
-using EventLoop = WholeProgram;
+using StartUp = WholeProgramAtEachDepth;
+using EventLoop = WholeProgramAtEachDepth;
 
 } // namespace
 
-TEST_F(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
+TEST_P(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
 {
     setenv("HOME", "/home/player", 1);
     std::unique_ptr<spiel> s = run();
@@ -40,12 +40,12 @@ TEST_F(StartUp, FirstStartCreatesTheSettingsAndShowsTheGame)
     ASSERT_NE(s->screen, nullptr);
     EXPECT_EQ(s->screen->w, 640);
     EXPECT_EQ(s->screen->h, 480);
-    EXPECT_EQ(s->screen->format->BitsPerPixel, 16);
+    EXPECT_EQ(s->screen->format->BitsPerPixel, depth) << "the display's depth, 16 bits where it has no more";
     EXPECT_EQ(seam::logWith("Mix_LoadMUS").at(0), "Mix_LoadMUS sounds/track1.xm");
     EXPECT_EQ(seam::logWith("Mix_PlayMusic").size(), 1u);
 }
 
-TEST_F(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
+TEST_P(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
 {
     std::vector<unsigned char> bytes = defaultImage();
     bytes[recordLayout::lowByte(recordLayout::scores)] = 77;
@@ -69,14 +69,14 @@ TEST_F(StartUp, ExistingSettingsAreTakenAsTheyAreAndNotWritten)
     EXPECT_EQ(readFile("wuxal.conf"), bytes);
 }
 
-TEST_F(StartUp, WithoutHomePrintsAnEmptyLine)
+TEST_P(StartUp, WithoutHomePrintsAnEmptyLine)
 {
     unsetenv("HOME");
     std::unique_ptr<spiel> s = run();
     EXPECT_EQ(out.rfind("\nreset\n", 0), 0u) << out;
 }
 
-TEST_F(StartUp, DrawsTheGameBackground)
+TEST_P(StartUp, DrawsTheGameBackground)
 {
     std::unique_ptr<spiel> s = run();
     SDL_Surface* picture = IMG_Load("images/background.png");
@@ -88,7 +88,7 @@ TEST_F(StartUp, DrawsTheGameBackground)
     SDL_FreeSurface(picture);
 }
 
-TEST_F(StartUp, RunsWithoutAnyMedia)
+TEST_P(StartUp, RunsWithoutAnyMedia)
 {
     WorkDir bare(false);
     seam::motion(100, 100, false);
@@ -98,7 +98,7 @@ TEST_F(StartUp, RunsWithoutAnyMedia)
     EXPECT_EQ(seam::pending(), 0);
 }
 
-TEST_F(StartUp, UnwritableDirectoryStillPlays)
+TEST_P(StartUp, UnwritableDirectoryStillPlays)
 {
     ASSERT_EQ(chdir("/proc"), 0);
     setenv("HOME", "/h", 1);
@@ -131,6 +131,7 @@ TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
         EXPECT_EXIT(
             {
                 seam::reset();
+                seam::displayDepth(shippingDepth);
                 c.script();
                 testing::internal::CaptureStdout();
                 new spiel;
@@ -142,7 +143,7 @@ TEST(EndingDeathTest, EscapeCloseAndTheQuitFieldEndWithStatusZeroWithoutSaving)
     }
 }
 
-TEST_F(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
+TEST_P(EventLoop, OtherButtonsAndPressesBesideTheQuitFieldGoOn)
 {
     seam::press(40, 20, SDL_BUTTON_RIGHT);
     seam::press(40, 20, SDL_BUTTON_MIDDLE);
@@ -171,3 +172,6 @@ TEST(EndingDeathTest, NoVideoMeansNoGameAndAFailingStatus)
         },
         testing::ExitedWithCode(1), "Kann SDL nicht initialisieren: ");
 }
+
+INSTANTIATE_TEST_SUITE_P(, StartUp, bothDepths, depthName);
+INSTANTIATE_TEST_SUITE_P(, EventLoop, bothDepths, depthName);

@@ -303,10 +303,11 @@ long countOf(const std::string& text, const std::string& what)
     return n;
 }
 
-// The storm saves thousands of times: it plays in memory where it can.
+// The storm saves thousands of times: it plays in memory where it can. It plays at the depth the game ships with
+// only: a second storm at 16 bits would double the longest test, and the loop tests take every way at 16 too.
 class EventStorm : public WholeProgram {
 protected:
-    EventStorm() : WholeProgram(true, true) {}
+    EventStorm() : WholeProgram(true, true, shippingDepth) {}
 };
 
 } // namespace

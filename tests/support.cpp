@@ -64,16 +64,23 @@ WorkDir::~WorkDir()
         std::fprintf(stderr, "could not remove %s\n", dir.c_str());
 }
 
-DummyScreen::DummyScreen()
+DummyScreen::DummyScreen(int depth)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) < 0)
         throw std::runtime_error(SDL_GetError());
     Mix_OpenAudio(44100, AUDIO_S16MSB, 2, 4096);
-    screen = SDL_SetVideoMode(640, 480, 16, SDL_HWSURFACE | SDL_HWPALETTE);
-    if (!screen)
-        throw std::runtime_error(SDL_GetError());
+    screen = SDL_SetVideoMode(640, 480, depth, SDL_HWSURFACE | SDL_HWPALETTE);
+    // A screen of another depth would test the other depth's ways under this one's name.
+    if (!screen || screen->format->BitsPerPixel != depth) {
+        std::string why = screen ? std::to_string(screen->format->BitsPerPixel) + "-bit screen for " +
+                                       std::to_string(depth) + " bits"
+                                 : SDL_GetError();
+        Mix_CloseAudio();
+        SDL_Quit();
+        throw std::runtime_error(why);
+    }
 }
 
 DummyScreen::~DummyScreen()

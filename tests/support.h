@@ -43,10 +43,16 @@ private:
 // The repository root, where images/ and sounds/ lie.
 std::string sourceDir();
 
-// SDL with the dummy drivers, the mixer open and a 640 x 480 16-bit screen, as the game opens them.
+// The depths of the game's window: the display's own where it is deeper than 16 bits, which makes 32 on today's
+// desktops (the depth the game ships with), and 16 where the display has no more.
+const int shippingDepth = 32;
+const int leastDepth = 16;
+
+// SDL with the dummy drivers, the mixer open and a 640 x 480 screen of the given depth (SDL's dummy driver makes
+// the screen as deep as it is asked to).
 class DummyScreen {
 public:
-    DummyScreen();
+    explicit DummyScreen(int depth = shippingDepth);
     ~DummyScreen();
     DummyScreen(const DummyScreen&) = delete;
     DummyScreen& operator=(const DummyScreen&) = delete;

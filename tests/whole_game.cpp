@@ -40,5 +40,8 @@ std::unique_ptr<spiel> WholeProgram::run()
     auto game = std::make_unique<spiel>();
     out = testing::internal::GetCapturedStdout();
     err = testing::internal::GetCapturedStderr();
+    if (game->screen) {
+        EXPECT_EQ(game->screen->format->BitsPerPixel, depth) << "the window's depth";
+    }
     return game;
 }

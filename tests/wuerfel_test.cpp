@@ -1,6 +1,7 @@
 // The die: clamping to the tray, its picture for each value, what it does when a picture is missing, drawing.
+#include "depths.h"
 #include "field_media.h"
-#include "pictures.h"
+#include "standins.h"
 #include "seam.h"
 #include "support.h"
 #include "core/convert.h"
@@ -26,6 +27,9 @@ void picturesSizedByValue()
     for (unsigned v = 0; v <= 8; ++v)
         StandInPicture(20 + int(v), 30 + int(v), fieldMedia::face(v)).save(fieldMedia::path(v));
 }
+
+// The tests that draw a die run at each depth of the game's window.
+class WuerfelDrawn : public testing::TestWithParam<int> {};
 
 } // namespace
 
@@ -123,11 +127,11 @@ TEST(Wuerfel, AMissingPicturePrintsItsMessageAndTheDieKeepsWhatItShowed)
     }
 }
 
-TEST(Wuerfel, ADieThatNeverHadAPictureDrawsNothingButKeepsItsDesignedSize)
+TEST_P(WuerfelDrawn, ADieThatNeverHadAPictureDrawsNothingButKeepsItsDesignedSize)
 {
     seam::reset();
     WorkDir dir(false);
-    DummyScreen display;
+    DummyScreen display(GetParam());
     fill(display.screen, 10, 20, 30);
     wuerfel w;
     w.setPosition(400, 300);
@@ -149,12 +153,12 @@ TEST(Wuerfel, ADieThatNeverHadAPictureDrawsNothingButKeepsItsDesignedSize)
     EXPECT_EQ(cup.getHoehe(), 82);
 }
 
-TEST(Wuerfel, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
+TEST_P(WuerfelDrawn, ZeichneBlitsThePictureAtItsPlaceAndUpdatesNothing)
 {
     seam::reset();
     WorkDir dir(false);
     fieldMedia::saveDice();
-    DummyScreen display;
+    DummyScreen display(GetParam());
     seam::clearLog();
     wuerfel w;
     w.setWert(3);
@@ -189,7 +193,7 @@ void drawOnStripes(SDL_Surface* screen, SDL_Surface* picture, int x)
 
 } // namespace
 
-TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
+TEST_P(WuerfelDrawn, PicturesInTheScreensFormatLookTheSame)
 {
     seam::reset();
     WorkDir dir(false);
@@ -200,7 +204,8 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     saveAlphaPng("images/solid.png", 40, 40, [](int x, int y) {
         return Rgba{Uint8(5 * y), Uint8(6 * x), Uint8(255 - 3 * x), 255};
     });
-    DummyScreen display;
+    const int depth = GetParam();
+    DummyScreen display(depth);
     auto keyed = [] {
         // Same 16-bit colour as the key, yet it must stay visible.
         return StandInPicture(40, 40, Rgb{8, 8, 8})
@@ -217,14 +222,14 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     struct Case {
         const char* name;
         std::function<SDL_Surface*()> make;
-        int bits;       /* after the conversion */
+        int bits;       /* after the conversion: solid pictures take the screen's depth */
         int tolerance;  /* SDL's blends round differently from a copy: at most one 16-bit step */
     };
     const Case cases[] = {
         {"blend", [] { return IMG_Load("images/blend.png"); }, 32, 9},
-        {"solid with alpha channel", [] { return IMG_Load("images/solid.png"); }, 16, 9},
+        {"solid with alpha channel", [] { return IMG_Load("images/solid.png"); }, depth, 9},
         {"colour key", keyed, 32, 0},
-        {"no alpha", plain, 16, 0},
+        {"no alpha", plain, depth, 0},
     };
 
     for (const Case& c : cases) {
@@ -245,3 +250,5 @@ TEST(Wuerfel, PicturesInTheScreensFormatLookTheSame)
     }
     EXPECT_EQ(inScreenFormat(nullptr), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WuerfelDrawn, bothDepths, depthName);

@@ -1,5 +1,5 @@
 // Stand-in pictures: painted surfaces written as BMP, and RGBA PNGs written by hand.
-#include "pictures.h"
+#include "standins.h"
 #include "core/bigendian.h"
 
 #include <gtest/gtest.h>
