@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """How soon the window shows a roll's last frame once the game has gone to sleep, with the pointer still.
 
-Usage: last_frame.py PID WINDOW DELAY_MS... (on the game screen at the start of a game, DISPLAY set)
+Usage: last_frame.py PID WINDOW DELAY_MS... (on the game screen at the start of a game, DISPLAY set; CUP, ROW_X
+and ROW_Y in the environment, as scripts/layout.sh has them)
 For each delay it plays turns of three rolls and a pick into the next row, ROLLS rolls (default 6). After
 each press it takes the window's picture DELAY_MS after the game started to wait for events again (its main
 thread entering ppoll, read from /proc), and once more 400 ms later, when every SDL has shown all it drew.
@@ -16,9 +17,10 @@ import time
 
 # The game waits for events in ppoll (in a build with X11) and pauses its animations in nanosleep.
 PPOLL = {"x86_64": 271, "aarch64": 73}[platform.machine()]
-CUP = (545, 295)
-ROW_X = 140
-ROW_Y = [0, 50, 74, 98, 122, 146, 170, 270, 295, 320, 345, 370, 395, 420]
+# Where to press, from the game's layout as the window scripts have it.
+CUP = tuple(int(v) for v in os.environ["CUP"].split())
+ROW_X = int(os.environ["ROW_X"])
+ROW_Y = [int(v) for v in os.environ["ROW_Y"].split()]
 
 
 class XImage(ctypes.Structure):
