@@ -4,6 +4,7 @@
 #include "highscore/highscore.h"
 #include "seam.h"
 #include "app/spiel.h"
+#include "core/layout.h"
 #include "support.h"
 #include "whole_game.h"
 
@@ -26,15 +27,11 @@ struct Spot {
     double weight;
 };
 
-bool inside(Point p, int left, int right, int top, int bottom)
-{
-    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-}
-
 // The designed ways to end: left out, everything else may happen.
 bool endsTheProgram(int zustand, Point p)
 {
-    return (zustand == imSpiel && inside(p, 11, 74, 9, 28)) || (zustand == imMenue && inside(p, 259, 342, 351, 369));
+    return (zustand == imSpiel && layout::contains(layout::toolbarQuit, p.x, p.y)) ||
+           (zustand == imMenue && layout::contains(layout::menuQuit.area, p.x, p.y));
 }
 
 // Where presses and motion of each screen gather, so that every screen is reached and left often;

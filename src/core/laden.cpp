@@ -12,6 +12,13 @@
 
 namespace {
 
+// The tune is read whole at once: its pages are mapped in one go where the system can (Linux), else as read.
+#ifdef MAP_POPULATE
+const int mapWhole = MAP_POPULATE;
+#else
+const int mapWhole = 0;
+#endif
+
 template <typename T, typename Load>
 T* withRetry(const char* path, Load load)
 {
@@ -86,7 +93,7 @@ SDL_RWops* moduleStream(const char* path)
     void* mapped = MAP_FAILED;
     struct stat about;
     if (fstat(file, &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0)
-        mapped = mmap(nullptr, size_t(about.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+        mapped = mmap(nullptr, size_t(about.st_size), PROT_READ, MAP_PRIVATE | mapWhole, file, 0);
     close(file);
     if (mapped == MAP_FAILED)
         return nullptr;
