@@ -20,9 +20,8 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Bytes the program holds on the heap now: the screen objects, the sounds and the pictures. On a 32-bit window
-// the pixels of the picture store's solid pictures lie in the store's own block, which lives as long as the
-// program; on a 16-bit one they are SDL's conversions and lie on the heap too.
+// Bytes the program holds on the heap now: the screen objects, the sounds and the pictures, all of them
+// converted into surfaces that SDL allocates.
 size_t heapInUse()
 {
 #if defined(__SANITIZE_ADDRESS__)
