@@ -47,8 +47,7 @@ const Layout pictureLayouts[] = {
 
 TEST(Convert, SolidPicturesOnA32BitScreenGetSdlsPixels)
 {
-    DummyScreen display;
-    ASSERT_NE(SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE), nullptr);
+    DummyScreen display(32);
     for (const Layout& l : pictureLayouts) {
         SCOPED_TRACE(l.name);
         SDL_Surface* picture = noise(l);

@@ -1,5 +1,6 @@
 // The game's surroundings: the environment SDL starts in, and the loop's events straight from SDL_WaitEvent
 // without a window on an X display.
+#include "presses.h"
 #include "seam.h"
 #include "support.h"
 #include "app/plattform.h"
@@ -16,7 +17,7 @@ void scriptFourEvents()
 {
     seam::reset();
     seam::motion(10, 20, false);
-    seam::press(545, 295);
+    seam::press(at::cup.x, at::cup.y);
     seam::key(SDLK_ESCAPE);
     seam::quit();
 }

@@ -37,11 +37,22 @@ xlib.XGetImage.restype = ctypes.POINTER(XImage)
 xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 xlib.XFree.argtypes = [ctypes.c_void_p]
+xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+
+
+def size(display, window):
+    """The window's width and height."""
+    root, x, y, width, height, border, depth = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(),
+                                                ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint())
+    if not xlib.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                             ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth)):
+        sys.exit("no size of the window")
+    return width.value, height.value
 
 
 def picture(display, window):
     """The window's pixels, straight from the server: a screenshot program would start too late."""
-    image = xlib.XGetImage(display, window, 0, 0, 640, 480, 0xFFFFFFFF, 2)  # ZPixmap
+    image = xlib.XGetImage(display, window, 0, 0, *size(display, window), 0xFFFFFFFF, 2)  # ZPixmap
     if not image:
         sys.exit("no picture of the window")
     pixels = ctypes.string_at(image.contents.data, image.contents.height * image.contents.bytes_per_line)
