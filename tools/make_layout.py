@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Writes the screen geometry of tools/media/layout.py for the game (src/core/layout.h), and the points where
 the tests and benchmarks (tests/presses.h) and the scripts that drive the window (scripts/layout.sh) press,
-so that pictures, code and tests place things alike:
-/usr/bin/python3 tools/make_layout.py            # write the three files
+and where the browser tests press and read the canvas (tests/web/layout.json), so that pictures, code and
+tests place things alike:
+/usr/bin/python3 tools/make_layout.py            # write the four files
 /usr/bin/python3 tools/make_layout.py --check    # fail when any differs from what it would write"""
+import json
 import os
 import sys
 
@@ -17,6 +19,7 @@ ROOT = os.path.dirname(HERE)
 HEADER = os.path.join(ROOT, 'src', 'core', 'layout.h')
 PRESSES = os.path.join(ROOT, 'tests', 'presses.h')
 SHELL = os.path.join(ROOT, 'scripts', 'layout.sh')
+WEB = os.path.join(ROOT, 'tests', 'web', 'layout.json')
 MADE_BY = 'Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.'
 
 
@@ -270,10 +273,46 @@ def shell():
     return '\n'.join(lines) + '\n'
 
 
+def web():
+    """The presses of the window scripts, and the places the browser tests read off the canvas: the sheet's
+    number fields and their digit cells, the dice, the rolls-left digit, the table's rows and the switches."""
+    row_x, row_y = row_presses()
+    totals = dict(L.TOTAL_FIELDS)
+    row = rows()
+    data = {
+        '_': MADE_BY,
+        'screen': L.SCREEN,
+        'press': {name: p for name, p, *_note in presses()},
+        'rowPress': {'x': row_x, 'y': row_y},
+        'field': {
+            'x': L.FIELD_X,
+            'rowY': [0] + [row[n][1] for n in range(1, 14)],
+            'totalY': totals,
+            'digitX': L.FIELD_DIGIT_X,
+            'digitY': L.FIELD_DIGIT_Y,
+            'digit': L.SHEET_DIGIT,
+            'digitPitch': L.SHEET_DIGIT_PITCH,
+        },
+        'die': {
+            'size': L.DIE_FRAME,
+            'starts': L.DIE_STARTS,
+            'landings': L.DIE_LANDINGS,
+            'keepingBottom': L.TRAY_AT[1] + L.TRAY_DIVIDE,
+            'corners': [L.DIE_X_LIMITS[0], L.DIE_Y_LIMITS[0], L.DIE_X_LIMITS[1], L.DIE_Y_LIMITS[1]],
+        },
+        'rollsDigitAt': L.ROLLS_DIGIT_AT,
+        'plateDigit': L.PLATE_DIGIT,
+        'table': {'rowY': L.HS_ROW_Y, 'nameX': L.HS_NAME_X, 'digitX': L.HS_DIGIT_X, 'glyph': L.GLYPH,
+                  'arrowX': L.ARROW_AT_X},
+        'switches': {'at': L.SWITCHES_AT, 'width': L.SWITCH_W, 'offX': L.SWITCH_OFF_X},
+    }
+    return json.dumps(data, indent=1) + '\n'
+
+
 def main():
     check = sys.argv[1:] == ['--check']
     stale = []
-    for path, text in ((HEADER, header()), (PRESSES, presses_header()), (SHELL, shell())):
+    for path, text in ((HEADER, header()), (PRESSES, presses_header()), (SHELL, shell()), (WEB, web())):
         if check:
             with open(path) as f:
                 if f.read() != text:
