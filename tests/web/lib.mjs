@@ -40,8 +40,14 @@ export async function launch({ width = W, height = H, touch = false } = {}) {
             // Sound starts with the first press: let it, as a person's press would.
             '--autoplay-policy=no-user-gesture-required'],
     });
-    browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
+    browser.profile = profile;
     return browser;
+}
+
+// Closes the browser and removes its profile.
+export async function close(browser) {
+    await browser.close();
+    fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
 // A page that records every page error and console error, for the check that there are none.
@@ -56,6 +62,11 @@ export async function openPage(browser, errors) {
 // Loads (or reloads) the game and waits until its first frame is on the canvas.
 export async function startGame(page, url) {
     if (url) await page.goto(url, { waitUntil: 'load' }); else await page.reload({ waitUntil: 'load' });
+    await waitRunning(page);
+}
+
+// Waits until the page runs the game and its first picture is complete.
+export async function waitRunning(page) {
     await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 30000 });
     await waitStill(page);
 }
@@ -440,4 +451,75 @@ export function points(row, dice) {
     case 13: return sum;
     default: return count[row] * row;
     }
+}
+
+// ---- comparing two pictures of a screen
+
+// The named places of a screen ('start' or another game screen, 'menu', 'table'), to say where two pictures
+// of it differ.
+function places(screen) {
+    const F = L.field; const T = L.table; const S = L.switches; const d = L.die.size;
+    const list = [];
+    if (screen === 'menu') S.at.forEach(([x, y], i) => list.push([i ? 'music switch' : 'sound switch', x, y, S.width, 14]));
+    if (screen === 'table') {
+        T.rowY.forEach((y, r) => {
+            list.push([`table row ${r} name`, T.nameX, y, 20 * T.glyph[0], T.glyph[1]]);
+            list.push([`table row ${r} score`, T.digitX[0], y, T.digitX[2] + L.plateDigit - T.digitX[0], L.plateDigit]);
+        });
+    }
+    if (screen === 'start' || screen === 'game') {
+        L.die.starts.forEach(([x, y], i) => list.push([`die ${i + 1}`, x, y, d, d]));
+        list.push(['rolls-left digit', ...L.rollsDigitAt, L.plateDigit, L.plateDigit]);
+        // a row's label (from x 125) and its field
+        for (let n = 1; n <= 13; n++) list.push([`sheet row ${n}`, 125, F.rowY[n], F.x + 76 - 125, 21]);
+        for (const [k, y] of Object.entries(F.totalY)) list.push([`${k} field`, F.x, y, 76, 20]);
+    }
+    return list;
+}
+
+// How two pictures of the same size differ: pixels unequal at all (`exact`), pixels unequal once both are cut
+// to the 5-6-5 bits of a 16-bit screen (`deep`), the largest difference of one channel among those (`most`),
+// and the areas where they lie, by the places they touch.
+export function compare(a, b, screen) {
+    if (a.w !== b.w || a.h !== b.h) return { exact: a.w * a.h, deep: a.w * a.h, most: 255, areas: [`sizes ${a.w}x${a.h} and ${b.w}x${b.h}`] };
+    const tile = 8; const tw = Math.ceil(a.w / tile); const th = Math.ceil(a.h / tile);
+    const box = new Map();
+    let exact = 0; let deep = 0; let most = 0;
+    for (let y = 0; y < a.h; y++) {
+        for (let x = 0; x < a.w; x++) {
+            const i = (y * a.w + x) * 4;
+            let unequal = false; let cut = false;
+            for (let c = 0; c < 3; c++) {
+                if (a.data[i + c] !== b.data[i + c]) unequal = true;
+                const shift = c === 1 ? 2 : 3;
+                if (a.data[i + c] >> shift !== b.data[i + c] >> shift) { cut = true; most = Math.max(most, Math.abs(a.data[i + c] - b.data[i + c])); }
+            }
+            if (unequal) exact++;
+            if (!cut) continue;
+            deep++;
+            const t = Math.floor(y / tile) * tw + Math.floor(x / tile);
+            const bx = box.get(t) || { x0: x, y0: y, x1: x, y1: y, n: 0 };
+            bx.x0 = Math.min(bx.x0, x); bx.y0 = Math.min(bx.y0, y); bx.x1 = Math.max(bx.x1, x); bx.y1 = Math.max(bx.y1, y); bx.n++;
+            box.set(t, bx);
+        }
+    }
+    // Neighbouring tiles with differences make one area.
+    const seen = new Set(); const areas = [];
+    for (const start of box.keys()) {
+        if (seen.has(start)) continue;
+        const area = { x0: Infinity, y0: Infinity, x1: -1, y1: -1, n: 0 };
+        const todo = [start]; seen.add(start);
+        while (todo.length) {
+            const t = todo.pop(); const bx = box.get(t);
+            area.x0 = Math.min(area.x0, bx.x0); area.y0 = Math.min(area.y0, bx.y0); area.x1 = Math.max(area.x1, bx.x1); area.y1 = Math.max(area.y1, bx.y1); area.n += bx.n;
+            const tx = t % tw; const ty = Math.floor(t / tw);
+            for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
+                const nx = tx + dx; const ny = ty + dy; const nt = ny * tw + nx;
+                if (nx >= 0 && ny >= 0 && nx < tw && ny < th && box.has(nt) && !seen.has(nt)) { seen.add(nt); todo.push(nt); }
+            }
+        }
+        const names = places(screen).filter(([, x, y, w, h]) => x <= area.x1 && x + w > area.x0 && y <= area.y1 && y + h > area.y0).map((p) => p[0]);
+        areas.push(`${area.n} pixels in (${area.x0}, ${area.y0})..(${area.x1}, ${area.y1})${names.length ? `: ${names.join(', ')}` : ''}`);
+    }
+    return { exact, deep, most, areas };
 }

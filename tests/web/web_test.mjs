@@ -1,0 +1,314 @@
+// The browser tests of the web build: a whole game by mouse, the name entry and what a reload keeps, a game by
+// touch, the end page, and the screens that must look as on the desktop. Run by scripts/web-test.
+// Usage: node web_test.mjs URL SHOTS-FOLDER [DESKTOP-GAME]
+import fs from 'node:fs';
+import path from 'node:path';
+import { spawnSync } from 'node:child_process';
+import * as W from './lib.mjs';
+
+const [url, shots, desktopGame] = process.argv.slice(2);
+const L = W.L;
+const P = L.press;
+const row = (n) => [L.rowPress.x, L.rowPress.y[n]];
+const canvasShots = path.join(shots, 'canvas');
+fs.mkdirSync(canvasShots, { recursive: true });
+
+const DEFAULTS = fs.readFileSync(path.join(W.ROOT, 'tests/data/defaults.conf'));
+const NAMES_AT = 32;
+const SCORES_AT = 1312;
+const SOUND_AT = 1352;
+
+// A page screenshot for people (the whole page, as a visitor sees it) and the canvas's own pixels.
+async function shoot(page, name, { canvas = true } = {}) {
+    await page.screenshot({ path: path.join(shots, `${name}.png`) });
+    if (canvas) W.writePng(path.join(canvasShots, `${name}.png`), await W.canvasPicture(page));
+}
+
+async function act(page, how, at) {
+    await how(page, at);
+    await W.waitStill(page);
+    return W.canvasPicture(page);
+}
+
+// Reads the five dice where a roll lands them; a kept die is looked for at `kept` ([x, y] or nothing).
+function diceAfterRoll(screen, kept = {}) {
+    return L.die.landings.map((at, i) => W.dieValue(screen, kept[i + 1] || at));
+}
+
+// The sheet's rows and totals as shown, and whether the totals add up: subtotal = upper rows, bonus 35 from a
+// subtotal of 63, upper total = subtotal + bonus, grand total = all rows + bonus; a total stays empty until a
+// row of its part has points.
+function sheetAddsUp(screen, empty) {
+    const rows = [0];
+    for (let n = 1; n <= 13; n++) rows.push(W.rowValue(screen, empty, n));
+    const t = Object.fromEntries(['subtotal', 'bonus', 'upper', 'grand'].map((k) => [k, W.totalValue(screen, empty, k)]));
+    const used = (from, to) => rows.slice(from, to + 1).filter((v) => v !== '');
+    const sum = (vs) => vs.reduce((a, b) => a + b, 0);
+    const upper = used(1, 6);
+    const sub = upper.length ? sum(upper) : '';
+    const bonus = sub !== '' && sub >= 63 ? 35 : '';
+    const want = {
+        subtotal: sub,
+        bonus,
+        upper: sub === '' ? '' : sub + (bonus || 0),
+        grand: used(1, 13).length ? sum(used(1, 13)) + (bonus || 0) : '',
+    };
+    const wrong = Object.keys(want).filter((k) => t[k] !== want[k]);
+    return { rows, totals: t, ok: !rows.includes(null) && wrong.length === 0, wrong: wrong.map((k) => `${k} shows ${t[k]}, not ${want[k]}`) };
+}
+
+function record({ score, name = [], sound = 1 }) {
+    const r = Buffer.from(DEFAULTS);
+    if (score !== undefined) r.writeInt32BE(score, SCORES_AT);
+    name.forEach((code, c) => r.writeInt32BE(code, NAMES_AT + 4 * c));
+    r.writeInt32BE(sound, SOUND_AT);
+    return r;
+}
+
+function errorsCheck(what, errors) {
+    W.check(`${what}: no page errors and no console errors`, errors.length === 0, errors.slice(0, 5).join('; '));
+}
+
+// The start of a game as the canvas shows it: the dice standing at their starts, three rolls, an empty sheet.
+function isStartScreen(screen, empty) {
+    const dice = L.die.starts.map((at) => W.dieValue(screen, at));
+    const sheet = sheetAddsUp(screen, empty);
+    return dice.every((d) => d !== null) && W.rollsLeft(screen) === 3 && sheet.rows.slice(1).every((v) => v === '') &&
+        Object.values(sheet.totals).every((v) => v === '');
+}
+
+// ---- the whole game by mouse, the name, the switch and the reload; and the desktop's pictures of the same
+async function mouseGame() {
+    const errors = [];
+    const browser = await W.launch();
+    let final = null;
+    try {
+        const page = await W.openPage(browser, errors);
+        await page.goto(url, { waitUntil: 'domcontentloaded' });
+        const early = await W.state(page);
+        await W.waitRunning(page);
+        const mark = await page.evaluate(() => performance.getEntriesByName('wuxal-first-frame').length);
+        W.check('the page loads, says loading, then running, and marks its first frame',
+            ['loading', 'running'].includes(early) && mark === 1, `state at first ${early}, marks ${mark}`);
+
+        await W.waitSaves(page, 0);
+        const first = await W.storedRecord(page);
+        W.check('the first start stores the default record byte for byte', first && first.equals(DEFAULTS),
+            first ? `${first.length} bytes` : 'no single wuxal.conf in IndexedDB');
+
+        const empty = await W.canvasPicture(page);
+        W.check('the start screen: dice at their starts, three rolls left, an empty sheet', isStartScreen(empty, empty));
+        await shoot(page, 'start');
+
+        // The menu: both switches on; the sound switch turned off is saved.
+        let screen = await act(page, W.press, P.toolbarMenu);
+        await shoot(page, 'menu');
+        const before = [W.switchOn(screen, 0), W.switchOn(screen, 1)];
+        let saved = await W.saves(page);
+        screen = await act(page, W.press, P.menuSoundEffects);
+        await W.waitSaves(page, saved);
+        const after = [W.switchOn(screen, 0), W.switchOn(screen, 1)];
+        const off = await W.storedRecord(page);
+        W.check('the menu turns the sound switch off and saves it', String(before) === 'true,true' &&
+            String(after) === 'false,true' && off && off.equals(record({ sound: 0 })), `switches ${before} then ${after}`);
+
+        await act(page, W.press, P.menuManual);
+        await shoot(page, 'manual');
+        await act(page, W.press, P.manualBack);
+        screen = await act(page, W.press, P.menuNewGame);
+        W.check('the menu starts a new game', isStartScreen(screen, empty));
+
+        // Thirteen turns: one roll, then row n in turn n.
+        const faults = [];
+        let grand = 0;
+        let lastDice = [];
+        for (let n = 1; n <= 13; n++) {
+            screen = await act(page, W.press, P.cup);
+            const dice = diceAfterRoll(screen);
+            if (dice.includes(null) || W.rollsLeft(screen) !== 2) faults.push(`turn ${n}: dice ${dice}, rolls left ${W.rollsLeft(screen)}`);
+            lastDice = dice;
+            if (n === 7) await shoot(page, 'game');
+            if (n === 13) {
+                saved = await W.saves(page);
+                await W.press(page, row(n));
+                break;
+            }
+            screen = await act(page, W.press, row(n));
+            const sheet = sheetAddsUp(screen, empty);
+            const want = dice.includes(null) ? null : W.points(n, dice);
+            if (sheet.rows[n] !== want) faults.push(`turn ${n}: dice ${dice} give ${want} in row ${n}, the row shows ${sheet.rows[n]}`);
+            if (!sheet.ok) faults.push(`turn ${n}: ${sheet.wrong.join(', ') || 'a field cannot be read'}`);
+            if (W.rollsLeft(screen) !== 3) faults.push(`turn ${n + 1} starts with ${W.rollsLeft(screen)} rolls`);
+            grand = sheet.totals.grand;
+        }
+        W.check('thirteen turns by mouse: every row gets the points of the dice shown, the totals add up',
+            faults.length === 0, faults.slice(0, 4).join('; '));
+
+        // Game over: the table with the new score in row 0, saved with a blank name.
+        await W.waitSaves(page, saved, 30000);
+        await W.waitStill(page);
+        final = grand + W.points(13, lastDice);
+        screen = await W.canvasPicture(page);
+        let top = W.tableRow(screen, 0);
+        W.check('the game ends on the table with the final score in row 0, saved', top.score === final &&
+            (await W.storedRecord(page))?.equals(record({ score: final, sound: 0 })), `row 0 shows ${JSON.stringify(top)}, the sheet made ${final}`);
+
+        // The name: W, u, X typed; a press beside the buttons saves it.
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('KeyW');
+        await page.keyboard.up('Shift');
+        await page.keyboard.press('KeyU');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('KeyX');
+        await page.keyboard.up('Shift');
+        await W.waitStill(page);
+        await shoot(page, 'name-entry');
+        top = W.tableRow(await W.canvasPicture(page), 0);
+        saved = await W.saves(page);
+        await act(page, W.press, P.tableElsewhere);
+        await W.waitSaves(page, saved);
+        const named = await W.storedRecord(page);
+        W.check('a typed name shows in the table and a press saves it byte for byte', top.name === 'WuX' &&
+            named && named.equals(record({ score: final, name: [122, 20, 123], sound: 0 })), `row 0 shows "${top.name}"`);
+        fs.writeFileSync(path.join(shots, 'wuxal.conf'), named || Buffer.alloc(0));
+
+        // A reload keeps the table and the switch; the way there is the one the desktop's pictures take.
+        await W.startGame(page);
+        await shoot(page, 'reloaded-start');
+        screen = await act(page, W.press, P.toolbarMenu);
+        W.writePng(path.join(canvasShots, 'reloaded-menu.png'), screen);
+        W.check('after a reload the sound switch is still off, the music switch on',
+            W.switchOn(screen, 0) === false && W.switchOn(screen, 1) === true);
+        await act(page, W.press, P.menuManual);
+        W.writePng(path.join(canvasShots, 'reloaded-manual.png'), await W.canvasPicture(page));
+        await act(page, W.press, P.manualBack);
+        screen = await act(page, W.press, P.menuHighScores);
+        await shoot(page, 'highscores');
+        W.writePng(path.join(canvasShots, 'reloaded-table.png'), screen);
+        const kept = W.tableRow(screen, 0);
+        const rest = [1, 2, 3, 4, 5, 6, 7, 8].map((r) => W.tableRow(screen, r));
+        W.check('after a reload the table shows the typed name and the score above eight fresh rows',
+            kept.name === 'WuX' && kept.score === final && rest.every((r) => r.name === '...' && r.score === 0),
+            `row 0 ${JSON.stringify(kept)}`);
+
+        // Escape ends the game: the end page, whose button starts a new one.
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => document.body.dataset.state === 'ended', { timeout: 10000 });
+        const shown = await page.$eval('#again', (b) => b.offsetParent !== null && b.getBoundingClientRect().width > 0);
+        await shoot(page, 'ended', { canvas: false });
+        await page.click('#again');
+        await W.waitRunning(page);
+        W.check('Escape ends the game on a page whose "again" button starts a new game', shown &&
+            isStartScreen(await W.canvasPicture(page), empty));
+    } catch (e) {
+        W.check('the mouse game runs to its end', false, e.message.split('\n')[0]);
+    } finally {
+        errorsCheck('mouse game', errors);
+        await W.close(browser);
+    }
+    return final;
+}
+
+// ---- a game by touch on a larger page: taps, and a die dragged into the upper part that a roll leaves alone
+async function touchGame() {
+    const errors = [];
+    const browser = await W.launch({ width: 900, height: 700, touch: true });
+    try {
+        const page = await W.openPage(browser, errors);
+        await W.startGame(page, url);
+        const empty = await W.canvasPicture(page);
+
+        let screen = await act(page, W.tap, P.cup);
+        const first = diceAfterRoll(screen);
+        // Die 1 is held at the middle and lifted 125 pixels: its top edge ends well inside the upper part.
+        const [x, y] = L.die.landings[0];
+        const grip = [x + 18, y + 18];
+        const keptAt = [x, y - 125];
+        await W.drag(page, grip, [grip[0], grip[1] - 125]);
+        await W.waitStill(page);
+        screen = await W.canvasPicture(page);
+        const lifted = findDie(screen, keptAt);
+        screen = await act(page, W.tap, P.cup);
+        const stays = findDie(screen, keptAt);
+        const second = diceAfterRoll(screen, { 1: stays ? stays.at : keptAt });
+        W.check('a die dragged by finger into the upper part keeps its face through the next roll',
+            first[0] !== null && lifted && stays && lifted.value === first[0] && stays.value === first[0] &&
+            W.rollsLeft(screen) === 1 && !second.includes(null),
+            `die 1 showed ${first[0]}, lifted ${JSON.stringify(lifted)}, after the roll ${JSON.stringify(stays)}`);
+
+        const faults = [];
+        let dice = second;
+        for (let n = 1; n <= 13; n++) {
+            if (n > 1) {
+                screen = await act(page, W.tap, P.cup);
+                dice = diceAfterRoll(screen);
+            }
+            if (n === 13) { await W.tap(page, row(n)); break; }
+            screen = await act(page, W.tap, row(n));
+            const sheet = sheetAddsUp(screen, empty);
+            if (dice.includes(null) || sheet.rows[n] !== W.points(n, dice) || !sheet.ok) {
+                faults.push(`turn ${n}: dice ${dice}, row shows ${sheet.rows[n]} ${sheet.wrong.join(', ')}`);
+            }
+        }
+        await W.waitStill(page);
+        await W.sleep(500);
+        await W.waitStill(page);
+        screen = await W.canvasPicture(page);
+        const top = W.tableRow(screen, 0);
+        W.check('thirteen turns by tapping: every row gets the points of the dice shown, the game ends on the table',
+            faults.length === 0 && typeof top.score === 'number', faults.slice(0, 3).join('; ') + ` row 0 ${JSON.stringify(top)}`);
+
+        screen = await act(page, W.tap, P.tableNewGame);
+        const fresh = isStartScreen(screen, empty);
+        await W.tap(page, P.toolbarQuit);
+        await page.waitForFunction(() => document.body.dataset.state === 'ended', { timeout: 10000 });
+        await page.tap('#again');
+        await W.waitRunning(page);
+        W.check('by tapping: the table starts a new game, the quit field ends it, "again" starts the next',
+            fresh && isStartScreen(await W.canvasPicture(page), empty));
+    } catch (e) {
+        W.check('the touch game runs to its end', false, e.message.split('\n')[0]);
+    } finally {
+        errorsCheck('touch game', errors);
+        await W.close(browser);
+    }
+}
+
+// A die near `at` (within 4 pixels: the finger's last move is rounded to the game's pixels): its place and value.
+function findDie(screen, [x, y]) {
+    for (let r = 0; r <= 4; r++) {
+        for (let dy = -r; dy <= r; dy++) {
+            for (let dx = -r; dx <= r; dx++) {
+                const v = W.dieValue(screen, [x + dx, y + dy]);
+                if (v !== null) return { at: [x + dx, y + dy], value: v };
+            }
+        }
+    }
+    return null;
+}
+
+// ---- the pictures the desktop shows of the same screens
+function compareWithDesktop() {
+    const desk = path.join(shots, 'desktop');
+    const conf = path.join(shots, 'wuxal.conf');
+    if (!desktopGame || !fs.existsSync(conf) || fs.statSync(conf).size === 0) {
+        W.check('the desktop game took its pictures', false, desktopGame ? 'no saved record from the mouse game' : 'no desktop game given');
+        return;
+    }
+    const run = spawnSync(path.join(W.ROOT, 'tests/web/desktop_shots.sh'), [desktopGame, conf, desk], { encoding: 'utf8', timeout: 120000 });
+    if (!W.check('the desktop game took its pictures', run.status === 0, (run.stderr || '').trim().split('\n').pop())) return;
+    for (const [screen, web] of [['start', 'reloaded-start'], ['menu', 'reloaded-menu'], ['manual', 'reloaded-manual'], ['table', 'reloaded-table']]) {
+        const a = W.readPng(path.join(canvasShots, `${web}.png`));
+        const b = W.readPng(path.join(desk, `${screen}.png`));
+        const d = W.compare(a, b, screen);
+        console.log(`  ${screen}: ${d.exact} pixels differ, ${d.deep} of them at 16 bits per pixel${d.deep ? `, largest step ${d.most}` : ''}`);
+        for (const area of d.areas) console.log(`    ${area}`);
+        W.check(`the ${screen} screen is the desktop's picture at 16 bits per pixel`, d.deep === 0, `${d.deep} pixels differ`);
+    }
+}
+
+const final = await mouseGame();
+await touchGame();
+compareWithDesktop();
+if (final !== null) console.log(`  (the mouse game scored ${final})`);
+process.exit(W.summary('web tests') ? 0 : 1);
