@@ -300,6 +300,7 @@ def web():
             'keepingBottom': L.TRAY_AT[1] + L.TRAY_DIVIDE,
             'corners': [L.DIE_X_LIMITS[0], L.DIE_Y_LIMITS[0], L.DIE_X_LIMITS[1], L.DIE_Y_LIMITS[1]],
         },
+        'cup': {'at': L.CUP_AT, 'size': L.CUP_STANDING_SIZE},
         'rollsDigitAt': L.ROLLS_DIGIT_AT,
         'plateDigit': L.PLATE_DIGIT,
         'table': {'rowY': L.HS_ROW_Y, 'nameX': L.HS_NAME_X, 'digitX': L.HS_DIGIT_X, 'glyph': L.GLYPH,

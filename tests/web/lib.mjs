@@ -470,6 +470,7 @@ function places(screen) {
     if (screen === 'start' || screen === 'game') {
         L.die.starts.forEach(([x, y], i) => list.push([`die ${i + 1}`, x, y, d, d]));
         list.push(['rolls-left digit', ...L.rollsDigitAt, L.plateDigit, L.plateDigit]);
+        list.push(['cup', ...L.cup.at, ...L.cup.size]);
         // a row's label (from x 125) and its field
         for (let n = 1; n <= 13; n++) list.push([`sheet row ${n}`, 125, F.rowY[n], F.x + 76 - 125, 21]);
         for (const [k, y] of Object.entries(F.totalY)) list.push([`${k} field`, F.x, y, 76, 20]);
@@ -477,49 +478,60 @@ function places(screen) {
     return list;
 }
 
-// How two pictures of the same size differ: pixels unequal at all (`exact`), pixels unequal once both are cut
-// to the 5-6-5 bits of a 16-bit screen (`deep`), the largest difference of one channel among those (`most`),
-// and the areas where they lie, by the places they touch.
-export function compare(a, b, screen) {
-    if (a.w !== b.w || a.h !== b.h) return { exact: a.w * a.h, deep: a.w * a.h, most: 255, areas: [`sizes ${a.w}x${a.h} and ${b.w}x${b.h}`] };
-    const tile = 8; const tw = Math.ceil(a.w / tile); const th = Math.ceil(a.h / tile);
+// How two pictures of one screen differ: the pixels that differ at all (`exact`), those that differ by more
+// than `near` in a channel (`far`: more than the rounding of two ways of blending a see-through edge), the
+// largest difference in a channel (`most`), and where the differing pixels lie: by the named places of the
+// screen, the rest as boxes of neighbouring 16-pixel tiles.
+export function compare(a, b, screen, near = 2) {
+    if (a.w !== b.w || a.h !== b.h) return { exact: a.w * a.h, far: a.w * a.h, most: 255, areas: [`sizes ${a.w}x${a.h} and ${b.w}x${b.h}`] };
+    const named = places(screen);
+    const byPlace = new Map();
+    const tile = 16; const tw = Math.ceil(a.w / tile); const th = Math.ceil(a.h / tile);
     const box = new Map();
-    let exact = 0; let deep = 0; let most = 0;
+    let exact = 0; let far = 0; let most = 0;
     for (let y = 0; y < a.h; y++) {
         for (let x = 0; x < a.w; x++) {
             const i = (y * a.w + x) * 4;
-            let unequal = false; let cut = false;
-            for (let c = 0; c < 3; c++) {
-                if (a.data[i + c] !== b.data[i + c]) unequal = true;
-                const shift = c === 1 ? 2 : 3;
-                if (a.data[i + c] >> shift !== b.data[i + c] >> shift) { cut = true; most = Math.max(most, Math.abs(a.data[i + c] - b.data[i + c])); }
+            let step = 0;
+            for (let c = 0; c < 3; c++) step = Math.max(step, Math.abs(a.data[i + c] - b.data[i + c]));
+            if (step === 0) continue;
+            exact++;
+            if (step > near) far++;
+            most = Math.max(most, step);
+            const place = named.find(([, px, py, w, h]) => x >= px && x < px + w && y >= py && y < py + h);
+            if (place) {
+                const p = byPlace.get(place[0]) || { n: 0, most: 0 };
+                p.n++; p.most = Math.max(p.most, step);
+                byPlace.set(place[0], p);
+                continue;
             }
-            if (unequal) exact++;
-            if (!cut) continue;
-            deep++;
             const t = Math.floor(y / tile) * tw + Math.floor(x / tile);
-            const bx = box.get(t) || { x0: x, y0: y, x1: x, y1: y, n: 0 };
-            bx.x0 = Math.min(bx.x0, x); bx.y0 = Math.min(bx.y0, y); bx.x1 = Math.max(bx.x1, x); bx.y1 = Math.max(bx.y1, y); bx.n++;
+            const bx = box.get(t) || { x0: x, y0: y, x1: x, y1: y, n: 0, most: 0 };
+            bx.x0 = Math.min(bx.x0, x); bx.y0 = Math.min(bx.y0, y); bx.x1 = Math.max(bx.x1, x); bx.y1 = Math.max(bx.y1, y);
+            bx.n++; bx.most = Math.max(bx.most, step);
             box.set(t, bx);
         }
     }
-    // Neighbouring tiles with differences make one area.
-    const seen = new Set(); const areas = [];
+    const areas = [...byPlace].map(([name, p]) => `${name}: ${p.n} pixels, up to ${p.most} apart`);
+    // Neighbouring tiles with differences make one box.
+    const seen = new Set();
     for (const start of box.keys()) {
         if (seen.has(start)) continue;
-        const area = { x0: Infinity, y0: Infinity, x1: -1, y1: -1, n: 0 };
+        const area = { x0: Infinity, y0: Infinity, x1: -1, y1: -1, n: 0, most: 0 };
         const todo = [start]; seen.add(start);
         while (todo.length) {
             const t = todo.pop(); const bx = box.get(t);
-            area.x0 = Math.min(area.x0, bx.x0); area.y0 = Math.min(area.y0, bx.y0); area.x1 = Math.max(area.x1, bx.x1); area.y1 = Math.max(area.y1, bx.y1); area.n += bx.n;
+            area.x0 = Math.min(area.x0, bx.x0); area.y0 = Math.min(area.y0, bx.y0); area.x1 = Math.max(area.x1, bx.x1); area.y1 = Math.max(area.y1, bx.y1);
+            area.n += bx.n; area.most = Math.max(area.most, bx.most);
             const tx = t % tw; const ty = Math.floor(t / tw);
-            for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) {
-                const nx = tx + dx; const ny = ty + dy; const nt = ny * tw + nx;
-                if (nx >= 0 && ny >= 0 && nx < tw && ny < th && box.has(nt) && !seen.has(nt)) { seen.add(nt); todo.push(nt); }
+            for (let dy = -1; dy <= 1; dy++) {
+                for (let dx = -1; dx <= 1; dx++) {
+                    const nx = tx + dx; const ny = ty + dy; const nt = ny * tw + nx;
+                    if (nx >= 0 && ny >= 0 && nx < tw && ny < th && box.has(nt) && !seen.has(nt)) { seen.add(nt); todo.push(nt); }
+                }
             }
         }
-        const names = places(screen).filter(([, x, y, w, h]) => x <= area.x1 && x + w > area.x0 && y <= area.y1 && y + h > area.y0).map((p) => p[0]);
-        areas.push(`${area.n} pixels in (${area.x0}, ${area.y0})..(${area.x1}, ${area.y1})${names.length ? `: ${names.join(', ')}` : ''}`);
+        areas.push(`(${area.x0}, ${area.y0})..(${area.x1}, ${area.y1}): ${area.n} pixels, up to ${area.most} apart`);
     }
-    return { exact, deep, most, areas };
+    return { exact, far, most, areas };
 }

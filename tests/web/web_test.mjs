@@ -57,9 +57,14 @@ function sheetAddsUp(screen, empty) {
     return { rows, totals: t, ok: !rows.includes(null) && wrong.length === 0, wrong: wrong.map((k) => `${k} shows ${t[k]}, not ${want[k]}`) };
 }
 
+// The default record with a new score in row 0 (entering it blanks the row's 21 name cells; the fresh rows
+// below are all alike, so moving them down leaves their bytes as they were), a name and the sound switch.
 function record({ score, name = [], sound = 1 }) {
     const r = Buffer.from(DEFAULTS);
-    if (score !== undefined) r.writeInt32BE(score, SCORES_AT);
+    if (score !== undefined) {
+        r.writeInt32BE(score, SCORES_AT);
+        for (let c = 0; c <= 20; c++) r.writeInt32BE(26, NAMES_AT + 4 * c);
+    }
     name.forEach((code, c) => r.writeInt32BE(code, NAMES_AT + 4 * c));
     r.writeInt32BE(sound, SOUND_AT);
     return r;
@@ -194,7 +199,7 @@ async function mouseGame() {
         // Escape ends the game: the end page, whose button starts a new one.
         await page.keyboard.press('Escape');
         await page.waitForFunction(() => document.body.dataset.state === 'ended', { timeout: 10000 });
-        const shown = await page.$eval('#again', (b) => b.offsetParent !== null && b.getBoundingClientRect().width > 0);
+        const shown = await page.$eval('#again', (b) => !b.hidden && getComputedStyle(b).display !== 'none' && b.getBoundingClientRect().width > 0);
         await shoot(page, 'ended', { canvas: false });
         await page.click('#again');
         await W.waitRunning(page);
@@ -220,11 +225,13 @@ async function touchGame() {
 
         let screen = await act(page, W.tap, P.cup);
         const first = diceAfterRoll(screen);
-        // Die 1 is held at the middle and lifted 125 pixels: its top edge ends well inside the upper part.
+        // Die 1 is held at its middle and lifted 125 pixels; a dragged die's corner follows the pointer 10
+        // pixels up and left of it, so its top edge ends well inside the upper part.
         const [x, y] = L.die.landings[0];
         const grip = [x + 18, y + 18];
-        const keptAt = [x, y - 125];
-        await W.drag(page, grip, [grip[0], grip[1] - 125]);
+        const to = [grip[0], grip[1] - 125];
+        const keptAt = [to[0] - 10, to[1] - 10];
+        await W.drag(page, grip, to);
         await W.waitStill(page);
         screen = await W.canvasPicture(page);
         const lifted = findDie(screen, keptAt);
@@ -301,9 +308,10 @@ function compareWithDesktop() {
         const a = W.readPng(path.join(canvasShots, `${web}.png`));
         const b = W.readPng(path.join(desk, `${screen}.png`));
         const d = W.compare(a, b, screen);
-        console.log(`  ${screen}: ${d.exact} pixels differ, ${d.deep} of them at 16 bits per pixel${d.deep ? `, largest step ${d.most}` : ''}`);
+        console.log(`  ${screen}: ${d.exact} pixels differ${d.exact ? `, ${d.far} of them by more than 2, the most by ${d.most}` : ''}`);
         for (const area of d.areas) console.log(`    ${area}`);
-        W.check(`the ${screen} screen is the desktop's picture at 16 bits per pixel`, d.deep === 0, `${d.deep} pixels differ`);
+        W.check(`the ${screen} screen is the desktop's picture, but for the rounding of blended edges`, d.far === 0,
+            `${d.far} pixels differ by more than 2`);
     }
 }
 
