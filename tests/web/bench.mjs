@@ -17,13 +17,12 @@ const IDLE_S = 10;
 // a change of screen's fade out (15 x 5 ms) and fade in (15 x 10 ms).
 const ROLL_PAUSES = 1180;
 const CHANGE_PAUSES = 225;
-const TICK = 100; // clock ticks a second in /proc/PID/stat (USER_HZ)
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 const f1 = (x) => x.toFixed(1);
 const row = (...cells) => console.log(`| ${cells.join(' | ')} |`);
 
-// ---- the processes of a browser: CPU ticks and context switches of each, from /proc
+// ---- the processes of a browser and their threads, from /proc
 
 function processesBelow(pid) {
     const parent = new Map();
@@ -50,27 +49,22 @@ function kind(pid) {
     return type[1] === 'renderer' && cmd.includes('--top-chrome-webui') ? 'webui' : type[1];
 }
 
-// CPU ticks (user + system) and context switches (voluntary + involuntary, summed over threads) by process
-// kind, and of the renderer's main thread alone.
+// CPU time in ms (the scheduler's own count, /proc/.../schedstat, in ns) and wake-ups (context switches, voluntary
+// and involuntary) of every thread of a browser, summed by process kind; a renderer's threads also by name, its
+// main thread (the one with the process's id) as 'main'.
 function sample(browserPid) {
     const out = {};
+    const add = (map, key, cpu, switches) => { const x = map[key] ||= { cpu: 0, switches: 0 }; x.cpu += cpu; x.switches += switches; };
     for (const pid of processesBelow(browserPid)) {
         try {
             const k = kind(pid);
-            const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-            const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-            const s = out[k] ||= { ticks: 0, switches: 0, mainSwitches: 0, mainTicks: 0 };
-            s.ticks += Number(f[11]) + Number(f[12]);
             for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
-                const status = fs.readFileSync(`/proc/${pid}/task/${tid}/status`, 'utf8');
-                const n = [...status.matchAll(/ctxt_switches:\s+(\d+)/g)].reduce((a, m) => a + Number(m[1]), 0);
-                s.switches += n;
-                if (k === 'renderer' && fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim() === 'CrRendererMain') {
-                    s.mainSwitches += n;
-                    const ts = fs.readFileSync(`/proc/${pid}/task/${tid}/stat`, 'utf8');
-                    const tf = ts.slice(ts.lastIndexOf(')') + 2).split(' ');
-                    s.mainTicks += Number(tf[11]) + Number(tf[12]);
-                }
+                const at = `/proc/${pid}/task/${tid}`;
+                const cpu = Number(fs.readFileSync(`${at}/schedstat`, 'utf8').split(' ')[0]) / 1e6;
+                const status = fs.readFileSync(`${at}/status`, 'utf8');
+                const switches = [...status.matchAll(/ctxt_switches:\s+(\d+)/g)].reduce((n, m) => n + Number(m[1]), 0);
+                add(out, k, cpu, switches);
+                if (k === 'renderer') add(out, `renderer thread ${tid === pid ? 'main' : fs.readFileSync(`${at}/comm`, 'utf8').trim()}`, cpu, switches);
             }
         } catch { /* a process or thread ended meanwhile */ }
     }
@@ -79,12 +73,12 @@ function sample(browserPid) {
 
 function delta(a, b) {
     const d = {};
-    for (const k of Object.keys(b)) {
-        const x = a[k] || { ticks: 0, switches: 0, mainSwitches: 0, mainTicks: 0 };
-        d[k] = Object.fromEntries(Object.keys(b[k]).map((f) => [f, b[k][f] - x[f]]));
-    }
+    for (const k of Object.keys(b)) d[k] = { cpu: b[k].cpu - (a[k]?.cpu || 0), switches: b[k].switches - (a[k]?.switches || 0) };
     return d;
 }
+
+const total = (d) => Object.entries(d).filter(([k]) => !k.startsWith('renderer thread'))
+    .reduce((a, [, x]) => ({ cpu: a.cpu + x.cpu, switches: a.switches + x.switches }), { cpu: 0, switches: 0 });
 
 // The main thread's busy time (TaskDuration) and script time of a page so far, in ms.
 async function metrics(cdp) {
@@ -103,7 +97,8 @@ async function firstVisits() {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
             const fetched = new Set();
-            page.on('response', (r) => fetched.add(new URL(r.url()).pathname));
+            // Only what came from the server: the page makes blob: addresses of what it unpacked itself.
+            page.on('response', (r) => { if (r.url().startsWith(url)) fetched.add(new URL(r.url()).pathname); });
             await W.startGame(page, url);
             loads.push(await page.evaluate(() => performance.getEntriesByName('wuxal-first-frame')[0].startTime));
             files ||= [...fetched];
@@ -139,9 +134,19 @@ async function work() {
     const result = {};
     try {
         const page = await W.openPage(browser, []);
-        await W.startGame(page, url);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
+        // Idling for IDLE_S seconds with the pointer left alone.
+        const idle = async () => {
+            const m0 = await metrics(cdp); const s0 = sample(pid);
+            await W.sleep(IDLE_S * 1000);
+            const m1 = await metrics(cdp); const s1 = sample(pid);
+            return { task: m1.task - m0.task, d: delta(s0, s1) };
+        };
+        await page.goto('about:blank');
+        await W.sleep(2000);
+        const blank = await idle();
+        await W.startGame(page, url);
 
         // An action, then a fixed wait (no polling of the canvas, which would be counted) well past its
         // pauses; the same wait with nothing done is the floor that is taken away.
@@ -151,7 +156,7 @@ async function work() {
             await W.sleep(wait);
             const m1 = await metrics(cdp); const s1 = sample(pid);
             const d = delta(s0, s1);
-            return { task: m1.task - m0.task, script: m1.script - m0.script, renderer: 1000 * (d.renderer?.ticks || 0) / TICK, all: 1000 * Object.values(d).reduce((a, x) => a + x.ticks, 0) / TICK };
+            return { task: m1.task - m0.task, script: m1.script - m0.script, renderer: d.renderer?.cpu || 0, all: total(d).cpu };
         };
         // The floor: the median of three windows with nothing done, each kind of figure by itself.
         const floors = [];
@@ -181,30 +186,33 @@ async function work() {
         result.roll = median(rolls.map((x) => x.task - floor.task)) / ROLL_PAUSES;
         result.change = median(changes.map((x) => x.task - floor.task)) / CHANGE_PAUSES;
 
-        // Idle on the game screen: the pointer left alone for IDLE_S seconds; an about:blank tab in the same
-        // browser, measured the same way, is Chromium's own floor.
+        // Idle on the game screen: with the music playing, as a visitor's first press starts it, and with the
+        // music switched off in the menu.
         await W.press(page, P.menuNewGame);
         await W.waitStill(page);
-        const idle = async () => {
-            const m0 = await metrics(cdp); const s0 = sample(pid);
-            await W.sleep(IDLE_S * 1000);
-            const m1 = await metrics(cdp); const s1 = sample(pid);
-            return { task: m1.task - m0.task, d: delta(s0, s1) };
-        };
         const game = await idle();
-        await page.goto('about:blank');
-        await W.sleep(1000);
-        const blank = await idle();
-        console.log(`\nIdle for ${IDLE_S} s: CPU in % of one core, wake-ups (context switches) a second\n`);
-        row('page', 'main thread busy %', 'renderer main thread CPU %', 'renderer main thread wake-ups/s', 'renderer CPU %', 'renderer wake-ups/s', 'all Chromium CPU %', 'all Chromium wake-ups/s');
-        row('---', '---:', '---:', '---:', '---:', '---:', '---:', '---:');
-        for (const [name, x] of [['game screen', game], ['about:blank', blank]]) {
-            const r = x.d.renderer || { ticks: 0, switches: 0, mainSwitches: 0, mainTicks: 0 };
-            const all = Object.values(x.d).reduce((a, y) => ({ ticks: a.ticks + y.ticks, switches: a.switches + y.switches }), { ticks: 0, switches: 0 });
-            const pc = (ticks) => f1(100 * ticks / TICK / IDLE_S);
-            row(name, (x.task / IDLE_S / 10).toFixed(3), pc(r.mainTicks), f1(r.mainSwitches / IDLE_S), pc(r.ticks), f1(r.switches / IDLE_S), pc(all.ticks), f1(all.switches / IDLE_S));
+        for (const at of [P.toolbarMenu, P.menuMusic, P.menuNewGame]) {
+            await W.press(page, at);
+            await W.waitStill(page);
         }
-        result.idle = game;
+        const quiet = await idle();
+        console.log(`\nIdle for ${IDLE_S} s: CPU in % of one core, wake-ups (context switches) a second; about:blank in a` +
+            ` new browser, before the game, is Chromium's own floor\n`);
+        row('page', 'main thread busy %', 'renderer main thread CPU %', 'its wake-ups/s', 'renderer CPU %', 'renderer wake-ups/s', 'all Chromium CPU %', 'all Chromium wake-ups/s', 'renderer threads waking most (wake-ups/s)');
+        row('---', '---:', '---:', '---:', '---:', '---:', '---:', '---:', '---');
+        const zero = { cpu: 0, switches: 0 };
+        for (const [name, x] of [['about:blank', blank], ['game screen, music on', game], ['game screen, music off', quiet]]) {
+            const main = x.d['renderer thread main'] || zero;
+            const r = x.d.renderer || zero;
+            const all = total(x.d);
+            const pc = (ms) => (ms / IDLE_S / 10).toFixed(3);
+            const busiest = Object.entries(x.d).filter(([k]) => k.startsWith('renderer thread') && k !== 'renderer thread main')
+                .sort((p, q) => q[1].switches - p[1].switches).slice(0, 3)
+                .map(([k, v]) => `${k.slice(16)} ${f1(v.switches / IDLE_S)}`).join(', ');
+            row(name, pc(x.task), pc(main.cpu), f1(main.switches / IDLE_S), pc(r.cpu), f1(r.switches / IDLE_S), pc(all.cpu), f1(all.switches / IDLE_S), busiest);
+        }
+        result.idle = quiet;
+        result.idleMusic = game;
     } finally {
         await W.close(browser);
     }
@@ -213,7 +221,7 @@ async function work() {
 
 const visits = await firstVisits();
 const w = await work();
-const r = w.idle.d.renderer || { mainSwitches: 0 };
+const main = w.idle.d['renderer thread main'] || { cpu: 0, switches: 0 };
 console.log('\nAgainst the goals\n');
 row('figure', 'measured', 'goal');
 row('---', '---:', '---:');
@@ -221,5 +229,5 @@ row('first visit, gzipped', `${(visits.gz / 1e6).toFixed(2)} MB`, '<= 3 MB');
 row('first frame after navigation', `${f1(visits.firstFrame)} ms`, '<= 1500 ms');
 row('roll: main thread busy / pauses', `${f1(100 * w.roll)} %`, '<= 5 %');
 row('change of screen: main thread busy / pauses', `${f1(100 * w.change)} %`, '<= 20 %');
-row('idle: main thread busy', `${(w.idle.task / IDLE_S / 10).toFixed(3)} % of a core`, '<= 0.1 %');
-row('idle: renderer main thread wake-ups', `${f1(r.mainSwitches / IDLE_S)} /s`, '<= 2 /s');
+row('idle, music off: main thread busy', `${(w.idle.task / IDLE_S / 10).toFixed(3)} % of a core`, '<= 0.1 %');
+row('idle, music off: renderer main thread wake-ups', `${f1(main.switches / IDLE_S)} /s`, '<= 2 /s');
