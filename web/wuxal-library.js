@@ -1,0 +1,191 @@
+// The browser's half of the platform layer: the game's sleep until input, the news of its first picture,
+// sound under the autoplay policy, and wuxal.conf kept in IndexedDB. Linked into wuxal.js with --js-library.
+mergeInto(LibraryManager.library, {
+  $WuxalPlatform__deps: ['$FS', '$IDBFS', '$SDL', '$callUserCallback'],
+  $WuxalPlatform__postset: 'WuxalPlatform.install();',
+  $WuxalPlatform: {
+    saveFolder: '/save',
+    saveFile: '/save/wuxal.conf',
+    wake: null,          // resumes the game's sleep; null while the game runs
+    pictureShown: false,
+    releaseLock: null,   // ends this tab's hold on the game
+    flushing: false,     // a flush to IndexedDB is under way
+    flushAgain: false,   // a save came while it was
+
+    install: function() {
+      window.wuxalSaves = 0;
+      // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
+      // event bubbles up to the window.
+      ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend',
+       'touchcancel'].forEach(function(type) {
+        window.addEventListener(type, WuxalPlatform.wakeGame);
+      });
+      WuxalPlatform.allowSound();
+      WuxalPlatform.decodeGifs();
+      addOnPreRun(WuxalPlatform.openStorage);
+    },
+
+    // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
+    // JPEG, PNG and BMP so; the GIF among the dice is decoded the same way here.
+    decodeGifs: function() {
+      Module['preloadPlugins'] = Module['preloadPlugins'] || [];
+      Module['preloadPlugins'].push({
+        'canHandle': function(name) { return /\.gif$/i.test(name); },
+        'handle': function(bytes, name, onload, onerror) {
+          var url = URL.createObjectURL(new Blob([bytes], {type: 'image/gif'}));
+          var img = new Image();
+          img.onload = function() {
+            var canvas = document.createElement('canvas');
+            canvas.width = img.width;
+            canvas.height = img.height;
+            canvas.getContext('2d').drawImage(img, 0, 0);
+            Module['preloadedImages'][name] = canvas;
+            URL.revokeObjectURL(url);
+            if (onload) onload(bytes);
+          };
+          img.onerror = function() {
+            URL.revokeObjectURL(url);
+            if (onerror) onerror();
+          };
+          img.src = url;
+        },
+      });
+    },
+
+    wakeGame: function() {
+      var wake = WuxalPlatform.wake;
+      if (!wake) return;
+      WuxalPlatform.wake = null;
+      // As a timer's callback would: the end of the program (exit) stops here quietly.
+      callUserCallback(wake);
+    },
+
+    // Browsers refuse to play sound before the player's first click, tap or key: the refusal is expected,
+    // and the tune that was refused starts at that first gesture. Effects come only after input anyway.
+    allowSound: function() {
+      var play = HTMLMediaElement.prototype.play;
+      HTMLMediaElement.prototype.play = function() {
+        var playing = play.call(this);
+        if (playing && playing.catch) playing.catch(function() {});
+        return playing;
+      };
+      var first = function() {
+        ['pointerdown', 'touchstart', 'keydown'].forEach(function(type) {
+          window.removeEventListener(type, first, true);
+        });
+        // Before the game hears of the gesture (capture on the window comes first): a press that halts the
+        // tune finds it playing, as on the desktop.
+        var tune = SDL.music.audio;
+        if (tune && tune.paused) tune.play();
+      };
+      ['pointerdown', 'touchstart', 'keydown'].forEach(function(type) {
+        window.addEventListener(type, first, true);
+      });
+    },
+
+    // One game per browser profile at a time: the game keeps its table in memory and writes it whole, so a
+    // second tab's save would drop the entries the first one made since the second began. A tab waits for the
+    // lock before it reads the record and keeps it until the game ends or the tab closes. Where the browser
+    // has no Web Locks (a page not served from localhost or HTTPS) the game starts at once.
+    openStorage: function() {
+      FS.mkdir(WuxalPlatform.saveFolder);
+      FS.mount(IDBFS, {}, WuxalPlatform.saveFolder);
+      // The game reads and writes wuxal.conf in its working folder, beside images/ and sounds/; it saves
+      // through the link into the stored folder.
+      FS.symlink(WuxalPlatform.saveFile, '/wuxal.conf');
+      WuxalPlatform.serialiseSyncs();
+      WuxalPlatform.watchSaves();
+      addRunDependency('wuxal-save');
+      var load = function() {
+        FS.syncfs(true, function(error) {
+          if (error) console.warn('Wuxal: no stored settings (' + error + '); the game starts with its defaults');
+          removeRunDependency('wuxal-save');
+        });
+      };
+      if (!navigator.locks) {
+        load();
+        return;
+      }
+      if (Module['onWaitingForOtherTab']) {
+        navigator.locks.query().then(function(state) {
+          var held = (state.held || []).some(function(lock) { return lock.name === 'wuxal-game'; });
+          if (held && WuxalPlatform.releaseLock === null) Module['onWaitingForOtherTab']();
+        }, function() {});
+      }
+      navigator.locks.request('wuxal-game', function() {
+        return new Promise(function(release) {
+          WuxalPlatform.releaseLock = release;
+          load();
+        });
+      });
+      addOnExit(function() {
+        if (WuxalPlatform.releaseLock) WuxalPlatform.releaseLock();
+      });
+    },
+
+    // A save's fsync stores the folder, and so does the flush after the save; IndexedDB gets them one after
+    // the other, so that an older picture of the folder never lands after a newer one.
+    serialiseSyncs: function() {
+      var sync = IDBFS.syncfs;
+      var queue = Promise.resolve();
+      IDBFS.syncfs = function(mount, populate, done) {
+        queue = queue.then(function() {
+          return new Promise(function(next) {
+            sync(mount, populate, function(error) {
+              next();
+              done(error);
+            });
+          });
+        });
+      };
+    },
+
+    // A save writes a file beside wuxal.conf and renames it over the old one; where it cannot, it writes
+    // wuxal.conf in place. Either way the folder is flushed when the file is complete.
+    watchSaves: function() {
+      var rename = FS.rename;
+      FS.rename = function(from, to) {
+        rename(from, to);
+        if (to === WuxalPlatform.saveFile) WuxalPlatform.flush();
+      };
+      var close = FS.close;
+      FS.close = function(stream) {
+        // The low two bits of the flags: 0 is read-only.
+        var written = stream.path === WuxalPlatform.saveFile && (stream.flags & 3) !== 0;
+        close(stream);
+        if (written) WuxalPlatform.flush();
+      };
+    },
+
+    flush: function() {
+      if (WuxalPlatform.flushing) {
+        WuxalPlatform.flushAgain = true;
+        return;
+      }
+      WuxalPlatform.flushing = true;
+      FS.syncfs(false, function(error) {
+        WuxalPlatform.flushing = false;
+        if (error) console.warn('Wuxal: the settings could not be stored (' + error + ')');
+        else window.wuxalSaves++;
+        if (WuxalPlatform.flushAgain) {
+          WuxalPlatform.flushAgain = false;
+          WuxalPlatform.flush();
+        }
+      });
+    },
+  },
+
+  wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
+  wuxal_wait_for_input: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      WuxalPlatform.wake = wakeUp;
+    });
+  },
+
+  wuxal_picture_shown__deps: ['$WuxalPlatform'],
+  wuxal_picture_shown: function() {
+    if (WuxalPlatform.pictureShown) return;
+    WuxalPlatform.pictureShown = true;
+    if (Module['onFirstPicture']) Module['onFirstPicture']();
+  },
+});
