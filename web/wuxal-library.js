@@ -20,6 +20,9 @@ mergeInto(LibraryManager.library, {
        'touchcancel'].forEach(function(type) {
         window.addEventListener(type, WuxalPlatform.wakeGame);
       });
+      // The mixer decodes the sounds with Web Audio as the game loads them, in the background; decoded
+      // while the data loads they would hold the game's start until every one could play through.
+      Module['noAudioDecoding'] = true;
       WuxalPlatform.allowSound();
       WuxalPlatform.decodeGifs();
       addOnPreRun(WuxalPlatform.openStorage);
@@ -60,27 +63,42 @@ mergeInto(LibraryManager.library, {
       callUserCallback(wake);
     },
 
-    // Browsers refuse to play sound before the player's first click, tap or key: the refusal is expected,
-    // and the tune that was refused starts at that first gesture. Effects come only after input anyway.
+    // Browsers let a page play sound only from the player's first click, tap or key on, and opening the
+    // sound device (an AudioContext) took over a second in a browser without one. Until that first gesture
+    // the mixer decodes the sounds in an offline context, which plays nothing; the gesture opens the real one
+    // and starts the tune that was meant to play. Effects come only after input anyway.
     allowSound: function() {
-      var play = HTMLMediaElement.prototype.play;
-      HTMLMediaElement.prototype.play = function() {
-        var playing = play.call(this);
-        if (playing && playing.catch) playing.catch(function() {});
-        return playing;
+      var Context = typeof AudioContext != 'undefined' ? AudioContext : null;
+      if (!Context || typeof OfflineAudioContext == 'undefined') return;  // then SDL's own way
+      SDL.openAudioContext = function() {
+        if (SDL.audioContext) return;
+        var decoder = new OfflineAudioContext(2, 1, 44100);
+        // Never rendered: emscripten resumes its context at a gesture, which an offline one would refuse.
+        decoder.resume = function() { return Promise.resolve(); };
+        SDL.audioContext = decoder;
       };
-      var first = function() {
-        ['pointerdown', 'touchstart', 'keydown'].forEach(function(type) {
-          window.removeEventListener(type, first, true);
-        });
-        // Before the game hears of the gesture (capture on the window comes first): a press that halts the
-        // tune finds it playing, as on the desktop.
-        var tune = SDL.music.audio;
-        if (tune && tune.paused) tune.play();
+      var gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+      var gesture = function() {
+        var context = SDL.audioContext;
+        if (!context) return;
+        if (context instanceof OfflineAudioContext) {
+          SDL.audioContext = context = new Context();
+          var tune = SDL.music.audio;
+          if (tune && tune.resource && tune.resource.webAudio) {
+            SDL.pauseWebAudio(tune);
+            tune.currentPosition = 0;
+            SDL.playWebAudio(tune);
+          }
+        }
+        // A touch starts no sound before it ends; then the context may still wait for the next gesture.
+        if (context.state === 'suspended') context.resume().catch(function() {});
+        if (context.state === 'running') {
+          gestures.forEach(function(type) { window.removeEventListener(type, gesture, true); });
+        }
       };
-      ['pointerdown', 'touchstart', 'keydown'].forEach(function(type) {
-        window.addEventListener(type, first, true);
-      });
+      // In the capture phase, before the game hears of the gesture: a press that halts the tune finds it
+      // playing, as on the desktop.
+      gestures.forEach(function(type) { window.addEventListener(type, gesture, true); });
     },
 
     // One game per browser profile at a time: the game keeps its table in memory and writes it whole, so a
@@ -123,8 +141,8 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A save's fsync stores the folder, and so does the flush after the save; IndexedDB gets them one after
-    // the other, so that an older picture of the folder never lands after a newer one.
+    // The load and the flushes reach IndexedDB one after the other, so that an older picture of the folder
+    // never lands after a newer one.
     serialiseSyncs: function() {
       var sync = IDBFS.syncfs;
       var queue = Promise.resolve();
@@ -173,6 +191,13 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
+  },
+
+  // emscripten's fsync stores the whole folder in IndexedDB and waits for it, which made a save on a first
+  // visit take over a second; here the file is complete in memory, and the folder is stored after the rename
+  // that completes the save (watchSaves).
+  fd_sync: function(fd) {
+    return 0;
   },
 
   wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
