@@ -112,11 +112,12 @@ mergeInto(LibraryManager.library, {
       // through the link into the stored folder.
       FS.symlink(WuxalPlatform.saveFile, '/wuxal.conf');
       WuxalPlatform.serialiseSyncs();
-      WuxalPlatform.watchSaves();
       addRunDependency('wuxal-save');
       var load = function() {
         FS.syncfs(true, function(error) {
           if (error) console.warn('Wuxal: no stored settings (' + error + '); the game starts with its defaults');
+          // The load itself writes the stored files into the folder; only the game's writes are saves.
+          WuxalPlatform.watchSaves();
           removeRunDependency('wuxal-save');
         });
       };
