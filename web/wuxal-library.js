@@ -16,8 +16,7 @@ mergeInto(LibraryManager.library, {
       window.wuxalSaves = 0;
       // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
       // event bubbles up to the window.
-      ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend',
-       'touchcancel'].forEach(function(type) {
+      ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove'].forEach(function(type) {
         window.addEventListener(type, WuxalPlatform.wakeGame);
       });
       // The mixer decodes the sounds with Web Audio as the game loads them, in the background; decoded
@@ -25,6 +24,7 @@ mergeInto(LibraryManager.library, {
       Module['noAudioDecoding'] = true;
       WuxalPlatform.allowSound();
       WuxalPlatform.decodeGifs();
+      WuxalPlatform.touchAsMouse();
       addOnPreRun(WuxalPlatform.openStorage);
     },
 
@@ -53,6 +53,56 @@ mergeInto(LibraryManager.library, {
           img.src = url;
         },
       });
+    },
+
+    // A finger plays as the mouse does: it comes to rest over the place it touches (a motion without a
+    // button, which is what lets the play field pick up a die), presses, drags with the button held and
+    // lets go. emscripten's SDL would press without the motion. One finger at a time; others are ignored.
+    touchAsMouse: function() {
+      var canvas = Module['canvas'];
+      if (!canvas) return;
+      var finger = null;
+      var send = function(type, touch) {
+        var mouse = {type: type, pageX: touch.pageX, pageY: touch.pageY, button: 0};
+        SDL.events.push(mouse);
+      };
+      var listen = function(type, handle) {
+        canvas.addEventListener(type, function(event) {
+          // SDL's own touch handling does not see it, and the page neither scrolls nor zooms.
+          event.preventDefault();
+          event.stopImmediatePropagation();
+          if (!SDL.events) return;  // before SDL is ready
+          handle(event);
+          WuxalPlatform.wakeGame();
+        }, {capture: true, passive: false});
+      };
+      var ours = function(event) {
+        for (var i = 0; i < event.changedTouches.length; i++)
+          if (event.changedTouches[i].identifier === finger) return event.changedTouches[i];
+        return null;
+      };
+      listen('touchstart', function(event) {
+        if (finger !== null) return;
+        var touch = event.changedTouches[0];
+        finger = touch.identifier;
+        // The first motion jumps there, too far at once for the play field to follow (as a flung mouse
+        // would be); the second, of no distance, is the pointer at rest over the place.
+        send('mousemove', touch);
+        send('mousemove', touch);
+        send('mousedown', touch);
+      });
+      listen('touchmove', function(event) {
+        var touch = ours(event);
+        if (touch) send('mousemove', touch);
+      });
+      var lift = function(event) {
+        var touch = ours(event);
+        if (!touch) return;
+        finger = null;
+        send('mouseup', touch);
+      };
+      listen('touchend', lift);
+      listen('touchcancel', lift);
     },
 
     wakeGame: function() {
