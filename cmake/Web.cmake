@@ -46,8 +46,9 @@ target_link_options(wuxal PRIVATE
   --use-preload-plugins
   ${WUXAL_PRELOAD})
 
-add_custom_command(TARGET wuxal POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${WUXAL_SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/dist/icons/hicolor/64x64/apps/wuxal.png
-          ${WUXAL_SITE}/wuxal.png)
-add_custom_target(site ALL DEPENDS wuxal)
+set(WUXAL_ICON ${CMAKE_SOURCE_DIR}/dist/icons/hicolor/64x64/apps/wuxal.png)
+add_custom_command(OUTPUT ${WUXAL_SITE}/index.html ${WUXAL_SITE}/wuxal.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${WUXAL_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${WUXAL_ICON} ${WUXAL_SITE}/wuxal.png
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${WUXAL_ICON})
+add_custom_target(site ALL DEPENDS wuxal ${WUXAL_SITE}/index.html ${WUXAL_SITE}/wuxal.png)

@@ -13,7 +13,6 @@ mergeInto(LibraryManager.library, {
     flushAgain: false,   // a save came while it was
 
     install: function() {
-      window.wuxalSaves = 0;
       // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
       // event bubbles up to the window.
       ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove'].forEach(function(type) {
@@ -71,7 +70,6 @@ mergeInto(LibraryManager.library, {
           // SDL's own touch handling does not see it, and the page neither scrolls nor zooms.
           event.preventDefault();
           event.stopImmediatePropagation();
-          if (!SDL.events) return;  // before SDL is ready
           handle(event);
           WuxalPlatform.wakeGame();
         }, {capture: true, passive: false});
@@ -235,7 +233,7 @@ mergeInto(LibraryManager.library, {
       FS.syncfs(false, function(error) {
         WuxalPlatform.flushing = false;
         if (error) console.warn('Wuxal: the settings could not be stored (' + error + ')');
-        else window.wuxalSaves++;
+        else window.wuxalSaves = (window.wuxalSaves || 0) + 1;  // the page's count, which tests wait on
         if (WuxalPlatform.flushAgain) {
           WuxalPlatform.flushAgain = false;
           WuxalPlatform.flush();
