@@ -25,6 +25,12 @@ mergeInto(LibraryManager.library, {
       WuxalPlatform.decodeGifs();
       WuxalPlatform.touchAsMouse();
       addOnPreRun(WuxalPlatform.openStorage);
+      // After the game SDL would still take every key from the page, Enter on its button too.
+      addOnExit(function() {
+        ['keydown', 'keyup', 'keypress'].forEach(function(type) {
+          document.removeEventListener(type, SDL.receiveEvent);
+        });
+      });
     },
 
     // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
