@@ -76,6 +76,8 @@ mergeInto(LibraryManager.library, {
           // SDL's own touch handling does not see it, and the page neither scrolls nor zooms.
           event.preventDefault();
           event.stopImmediatePropagation();
+          // Before the window opens the game takes no input, as SDL takes no mouse events then.
+          if (!SDL.screen) return;
           handle(event);
           WuxalPlatform.wakeGame();
         }, {capture: true, passive: false});
