@@ -1,5 +1,7 @@
-// The game's surroundings rather than the game: SDL's environment, the window's depth, waiting for events.
+// The game's surroundings rather than the game: SDL's environment, the window, the pointer, waiting for events.
 #include "app/plattform.h"
+#include "core/draw.h"
+#include "core/layout.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +70,25 @@ int windowDepth()
 {
     const SDL_VideoInfo* display = SDL_GetVideoInfo();
     return display && display->vfmt && display->vfmt->BitsPerPixel > 16 ? display->vfmt->BitsPerPixel : 16;
+}
+
+SDL_Surface* openWindow()
+{
+    SDL_Surface* window = SDL_SetVideoMode(layout::screenWidth, layout::screenHeight, windowDepth(),
+                                           SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
+    if (window)
+        setPresenter(SDL_UpdateRects);
+    return window;
+}
+
+Uint8 pointerPosition(int* x, int* y)
+{
+    return SDL_GetMouseState(x, y);
+}
+
+Uint8 pointerMotion(int* dx, int* dy)
+{
+    return SDL_GetRelativeMouseState(dx, dy);
 }
 
 #ifdef WUXAL_X11

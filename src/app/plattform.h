@@ -1,4 +1,4 @@
-// The game's surroundings rather than the game: SDL's environment, the window's depth, waiting for events.
+// The game's surroundings rather than the game: SDL's environment, the window, the pointer, waiting for events.
 #pragma once
 #include "SDL.h"
 
@@ -9,7 +9,15 @@ void prepareEnvironment();
 // The bits per pixel of the window: 16, or the display's own depth where it is deeper.
 int windowDepth();
 
-// Waits like SDL_WaitEvent and returns what it returns. Built with X11, in a window of SDL 1.2 on an X
+// Opens the window and returns the surface of the game's picture, layout::screenWidth by screenHeight, or
+// nullptr when there is no window (SDL_GetError says why). The platform owns the surface.
+SDL_Surface* openWindow();
+
+// SDL_GetMouseState and SDL_GetRelativeMouseState in the game's coordinates.
+Uint8 pointerPosition(int* x, int* y);
+Uint8 pointerMotion(int* dx, int* dy);
+
+// Waits like SDL_WaitEvent and returns what it returns; the pointer's events come in the game's coordinates. Built with X11, in a window of SDL 1.2 on an X
 // display it first sleeps on the display's connection until something arrives there, instead of SDL's look
 // every 10 ms; without X11 it is SDL_WaitEvent.
 int waitEvent(SDL_Event* event);

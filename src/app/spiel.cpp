@@ -71,8 +71,7 @@ void spiel::starten()
     SDL_WM_SetCaption("Wuxal", "");
     std::atexit(SDL_Quit);
 
-    screen = SDL_SetVideoMode(layout::screenWidth, layout::screenHeight, windowDepth(),
-                              SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
+    screen = openWindow();
     if (!screen) {
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
         endWithoutWindow();
@@ -86,7 +85,7 @@ void spiel::starten()
     rect.w = hintergrund ? Uint16(hintergrund->w) : layout::screenWidth;
     rect.h = hintergrund ? Uint16(hintergrund->h) : layout::screenHeight;
     SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
-    SDL_UpdateRects(screen, 1, &rect);
+    updateRect(screen, rect);
 
     spielAnlegen();
     zustand = imSpiel;
@@ -130,8 +129,8 @@ void spiel::bewegung(const SDL_Event& ereignis)
     int dy = 0;
     int x = 0;
     int y = 0;
-    SDL_GetRelativeMouseState(&dx, &dy);
-    SDL_GetMouseState(&x, &y);
+    pointerMotion(&dx, &dy);
+    pointerPosition(&x, &y);
     if (zustand == imMenue)
         hauptmenue->ueberfahren(x, y, screen, cfg);
     if (zustand == inRangliste)
@@ -153,7 +152,7 @@ void spiel::knopfGedrueckt(const SDL_Event& ereignis)
         return;
     int x = 0;
     int y = 0;
-    SDL_GetMouseState(&x, &y);
+    pointerPosition(&x, &y);
     if (leisteKlick(x, y))
         return;
 
@@ -262,7 +261,7 @@ void spiel::abblenden()
     setAlpha(black, SDL_SRCALPHA, 50);
     for (int i = 0; i < 15; ++i) {
         blendBlit(black, &rect, screen, &rect);
-        SDL_UpdateRects(screen, 1, &rect);
+        updateRect(screen, rect);
         SDL_Delay(5);
     }
 }
@@ -278,7 +277,7 @@ void spiel::aufblenden(SDL_Surface* bild)
     SDL_UpperBlit(black, nullptr, screen, &rect);
     for (int i = 0; i < 15; ++i) {
         blendBlit(bild, &rect, screen, &rect);
-        SDL_UpdateRects(screen, 1, &rect);
+        updateRect(screen, rect);
         SDL_Delay(10);
     }
 }
@@ -307,7 +306,7 @@ void spiel::spielZeigen()
     aufblenden(hintergrund);
     setAlpha(hintergrund, 0, 0);
     SDL_UpperBlit(hintergrund, &rect, screen, &rect);
-    SDL_UpdateRects(screen, 1, &rect);
+    updateRect(screen, rect);
     spielAnlegen();
 }
 
@@ -318,7 +317,7 @@ void spiel::menueZeigen()
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, &rect, screen, &rect);
     hauptmenue->klicken(0, 0, screen, cfg);
-    SDL_UpdateRects(screen, 1, &rect);
+    updateRect(screen, rect);
 }
 
 void spiel::ranglisteZeigen()
@@ -383,7 +382,7 @@ void spiel::anleitungAusMenue()
     aufblenden(bild);
     setAlpha(bild, 0, 0);
     SDL_UpperBlit(bild, nullptr, screen, &rect);
-    SDL_UpdateRects(screen, 1, &rect);
+    updateRect(screen, rect);
 }
 
 void spiel::beendenAusMenue()

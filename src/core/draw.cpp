@@ -1,6 +1,17 @@
 // Small drawing helpers: a picture's alpha and a screen update, each safe with a missing surface.
 #include "core/draw.h"
 
+namespace {
+
+Presenter presenter = SDL_UpdateRects;
+
+} // namespace
+
+void setPresenter(Presenter present)
+{
+    presenter = present ? present : SDL_UpdateRects;
+}
+
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 {
     if (surface)
@@ -10,5 +21,5 @@ void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 void updateRect(SDL_Surface* screen, SDL_Rect r)
 {
     if (screen)
-        SDL_UpdateRects(screen, 1, &r);
+        presenter(screen, 1, &r);
 }

@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The tune is read whole at once: its pages are mapped in one go where the system can (Linux), else as read.
-#ifdef MAP_POPULATE
-const int mapWhole = MAP_POPULATE;
-#else
-const int mapWhole = 0;
-#endif
 
 template <typename T, typename Load>
 T* withRetry(const char* path, Load load)
@@ -27,6 +21,29 @@ T* withRetry(const char* path, Load load)
         loaded = load(path);
     return loaded;
 }
+
+#ifdef __EMSCRIPTEN__
+
+// The browser's mixer decodes no modules: the site carries each tune rendered to Ogg Vorbis, beside the
+// module and named like it ("sounds/track1.xm" is "sounds/track1.ogg").
+Mix_Music* loadModule(const char* path)
+{
+    std::string rendered = path;
+    const std::string::size_type dot = rendered.rfind('.');
+    if (dot != std::string::npos && rendered.find('/', dot) == std::string::npos)
+        rendered.erase(dot);
+    rendered += ".ogg";
+    return Mix_LoadMUS(rendered.c_str());
+}
+
+#else
+
+// The tune is read whole at once: its pages are mapped in one go where the system can (Linux), else as read.
+#ifdef MAP_POPULATE
+const int mapWhole = MAP_POPULATE;
+#else
+const int mapWhole = 0;
+#endif
 
 // A module's bytes as a stream that owns them: the file mapped read-only, unmapped when the stream is closed.
 // A module is read once from front to back, and the file's pages are already in memory, where a copy would
@@ -119,6 +136,8 @@ Mix_Music* loadModule(const char* path)
     // as soon as the module is decoded, which it does whole), or at once when the load fails.
     return stream ? Mix_LoadMUSType_RW(stream, MUS_MOD, 1) : nullptr;
 }
+
+#endif
 
 } // namespace
 

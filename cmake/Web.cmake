@@ -1,0 +1,54 @@
+# The browser build (configured with emcmake): the game as wuxal.js, wuxal.wasm and wuxal.data, with the page
+# and its icon, in site/ of the build folder. scripts/web makes it.
+set(WUXAL_SITE ${CMAKE_BINARY_DIR}/site)
+
+# The tunes rendered to Ogg Vorbis, which the browser plays where it plays no modules.
+set(WUXAL_TUNES)
+foreach(tune track1.xm track2.mod)
+  get_filename_component(name ${tune} NAME_WE)
+  set(ogg ${CMAKE_BINARY_DIR}/tunes/${name}.ogg)
+  add_custom_command(OUTPUT ${ogg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tunes
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/render-tune ${CMAKE_SOURCE_DIR}/sounds/${tune} ${ogg}
+    DEPENDS ${CMAKE_SOURCE_DIR}/sounds/${tune} ${CMAKE_SOURCE_DIR}/scripts/render-tune
+    COMMENT "Rendering ${tune} to Ogg Vorbis")
+  list(APPEND WUXAL_TUNES ${ogg})
+endforeach()
+add_custom_target(wuxal_tunes DEPENDS ${WUXAL_TUNES})
+
+# The files the game reads, at the paths it reads them by: the pictures, the effects, the tunes' renderings.
+# SHELL: keeps CMake from merging the repeated option.
+set(WUXAL_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/images@/images")
+file(GLOB WUXAL_EFFECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sounds/*.wav)
+foreach(file ${WUXAL_EFFECTS} ${WUXAL_TUNES})
+  get_filename_component(name ${file} NAME)
+  list(APPEND WUXAL_PRELOAD "SHELL:--preload-file ${file}@/sounds/${name}")
+endforeach()
+file(GLOB WUXAL_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/images/*)
+
+add_dependencies(wuxal wuxal_tunes)
+set_target_properties(wuxal PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${WUXAL_SITE}
+  SUFFIX .js
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/wuxal-library.js;${WUXAL_TUNES};${WUXAL_EFFECTS};${WUXAL_PICTURES}")
+target_link_options(wuxal PRIVATE
+  -sUSE_SDL=1
+  # SDL_Delay and the wait for input sleep without blocking the browser.
+  -sASYNCIFY
+  -sASYNCIFY_IMPORTS=['wuxal_wait_for_input']
+  # exit() ends the game: atexit's SDL_Quit runs and the page hears of it (Module.onExit).
+  -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -lidbfs.js
+  --js-library ${CMAKE_SOURCE_DIR}/web/wuxal-library.js
+  # IMG_Load and the mixer take pictures and sounds the browser decoded while the data loaded.
+  --use-preload-plugins
+  ${WUXAL_PRELOAD})
+
+set(WUXAL_ICON ${CMAKE_SOURCE_DIR}/dist/icons/hicolor/64x64/apps/wuxal.png)
+add_custom_command(OUTPUT ${WUXAL_SITE}/index.html ${WUXAL_SITE}/wuxal.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${WUXAL_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${WUXAL_ICON} ${WUXAL_SITE}/wuxal.png
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${WUXAL_ICON})
+add_custom_target(site ALL DEPENDS wuxal ${WUXAL_SITE}/index.html ${WUXAL_SITE}/wuxal.png)

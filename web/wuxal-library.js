@@ -1,0 +1,273 @@
+// The browser's half of the platform layer: the game's sleep until input, the news of its first picture,
+// sound under the autoplay policy, and wuxal.conf kept in IndexedDB. Linked into wuxal.js with --js-library.
+mergeInto(LibraryManager.library, {
+  $WuxalPlatform__deps: ['$FS', '$IDBFS', '$SDL', '$callUserCallback'],
+  $WuxalPlatform__postset: 'WuxalPlatform.install();',
+  $WuxalPlatform: {
+    saveFolder: '/save',
+    saveFile: '/save/wuxal.conf',
+    wake: null,          // resumes the game's sleep; null while the game runs
+    pictureShown: false,
+    releaseLock: null,   // ends this tab's hold on the game
+    flushing: false,     // a flush to IndexedDB is under way
+    flushAgain: false,   // a save came while it was
+
+    install: function() {
+      // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
+      // event bubbles up to the window.
+      ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove'].forEach(function(type) {
+        window.addEventListener(type, WuxalPlatform.wakeGame);
+      });
+      // The mixer decodes the sounds with Web Audio as the game loads them, in the background; decoded
+      // while the data loads they would hold the game's start until every one could play through.
+      Module['noAudioDecoding'] = true;
+      WuxalPlatform.allowSound();
+      WuxalPlatform.decodeGifs();
+      WuxalPlatform.touchAsMouse();
+      addOnPreRun(WuxalPlatform.openStorage);
+      // After the game SDL would still take every key from the page, Enter on its button too.
+      addOnExit(function() {
+        ['keydown', 'keyup', 'keypress'].forEach(function(type) {
+          document.removeEventListener(type, SDL.receiveEvent);
+        });
+      });
+    },
+
+    // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
+    // JPEG, PNG and BMP so; the GIF among the dice is decoded the same way here.
+    decodeGifs: function() {
+      Module['preloadPlugins'] = Module['preloadPlugins'] || [];
+      Module['preloadPlugins'].push({
+        'canHandle': function(name) { return /\.gif$/i.test(name); },
+        'handle': function(bytes, name, onload, onerror) {
+          var url = URL.createObjectURL(new Blob([bytes], {type: 'image/gif'}));
+          var img = new Image();
+          img.onload = function() {
+            var canvas = document.createElement('canvas');
+            canvas.width = img.width;
+            canvas.height = img.height;
+            canvas.getContext('2d').drawImage(img, 0, 0);
+            Module['preloadedImages'][name] = canvas;
+            URL.revokeObjectURL(url);
+            if (onload) onload(bytes);
+          };
+          img.onerror = function() {
+            URL.revokeObjectURL(url);
+            if (onerror) onerror();
+          };
+          img.src = url;
+        },
+      });
+    },
+
+    // A finger plays as the mouse does: it comes to rest over the place it touches (a motion without a
+    // button, which is what lets the play field pick up a die), presses, drags with the button held and
+    // lets go. emscripten's SDL would press without the motion. One finger at a time; others are ignored.
+    touchAsMouse: function() {
+      var canvas = Module['canvas'];
+      if (!canvas) return;
+      var finger = null;
+      var send = function(type, touch) {
+        var mouse = {type: type, pageX: touch.pageX, pageY: touch.pageY, button: 0};
+        SDL.events.push(mouse);
+      };
+      var listen = function(type, handle) {
+        canvas.addEventListener(type, function(event) {
+          // SDL's own touch handling does not see it, and the page neither scrolls nor zooms.
+          event.preventDefault();
+          event.stopImmediatePropagation();
+          // Before the window opens the game takes no input, as SDL takes no mouse events then.
+          if (!SDL.screen) return;
+          handle(event);
+          WuxalPlatform.wakeGame();
+        }, {capture: true, passive: false});
+      };
+      var ours = function(event) {
+        for (var i = 0; i < event.changedTouches.length; i++)
+          if (event.changedTouches[i].identifier === finger) return event.changedTouches[i];
+        return null;
+      };
+      listen('touchstart', function(event) {
+        if (finger !== null) return;
+        var touch = event.changedTouches[0];
+        finger = touch.identifier;
+        // The first motion jumps there, too far at once for the play field to follow (as a flung mouse
+        // would be); the second, of no distance, is the pointer at rest over the place.
+        send('mousemove', touch);
+        send('mousemove', touch);
+        send('mousedown', touch);
+      });
+      listen('touchmove', function(event) {
+        var touch = ours(event);
+        if (touch) send('mousemove', touch);
+      });
+      var lift = function(event) {
+        var touch = ours(event);
+        if (!touch) return;
+        finger = null;
+        send('mouseup', touch);
+      };
+      listen('touchend', lift);
+      listen('touchcancel', lift);
+    },
+
+    wakeGame: function() {
+      var wake = WuxalPlatform.wake;
+      if (!wake) return;
+      WuxalPlatform.wake = null;
+      // As a timer's callback would: the end of the program (exit) stops here quietly.
+      callUserCallback(wake);
+    },
+
+    // Browsers let a page play sound only from the player's first click, tap or key on, and opening the
+    // sound device (an AudioContext) took over a second in a browser without one. Until that first gesture
+    // the mixer decodes the sounds in an offline context, which plays nothing; the gesture opens the real one
+    // and starts the tune that was meant to play. Effects come only after input anyway.
+    allowSound: function() {
+      var Context = typeof AudioContext != 'undefined' ? AudioContext : null;
+      if (!Context || typeof OfflineAudioContext == 'undefined') return;  // then SDL's own way
+      SDL.openAudioContext = function() {
+        if (SDL.audioContext) return;
+        var decoder = new OfflineAudioContext(2, 1, 44100);
+        // Never rendered: emscripten resumes its context at a gesture, which an offline one would refuse.
+        decoder.resume = function() { return Promise.resolve(); };
+        SDL.audioContext = decoder;
+      };
+      var gestures = ['pointerdown', 'pointerup', 'touchend', 'keydown'];
+      var gesture = function() {
+        var context = SDL.audioContext;
+        if (!context) return;
+        if (context instanceof OfflineAudioContext) {
+          SDL.audioContext = context = new Context();
+          var tune = SDL.music.audio;
+          if (tune && tune.resource && tune.resource.webAudio) {
+            SDL.pauseWebAudio(tune);
+            tune.currentPosition = 0;
+            SDL.playWebAudio(tune);
+          }
+        }
+        // A touch starts no sound before it ends; then the context may still wait for the next gesture.
+        if (context.state === 'suspended') context.resume().catch(function() {});
+        if (context.state === 'running') {
+          gestures.forEach(function(type) { window.removeEventListener(type, gesture, true); });
+        }
+      };
+      // In the capture phase, before the game hears of the gesture: a press that halts the tune finds it
+      // playing, as on the desktop.
+      gestures.forEach(function(type) { window.addEventListener(type, gesture, true); });
+    },
+
+    // One game per browser profile at a time: the game keeps its table in memory and writes it whole, so a
+    // second tab's save would drop the entries the first one made since the second began. A tab waits for the
+    // lock before it reads the record and keeps it until the game ends or the tab closes. Where the browser
+    // has no Web Locks (a page not served from localhost or HTTPS) the game starts at once.
+    openStorage: function() {
+      FS.mkdir(WuxalPlatform.saveFolder);
+      FS.mount(IDBFS, {}, WuxalPlatform.saveFolder);
+      // The game reads and writes wuxal.conf in its working folder, beside images/ and sounds/; it saves
+      // through the link into the stored folder.
+      FS.symlink(WuxalPlatform.saveFile, '/wuxal.conf');
+      WuxalPlatform.serialiseSyncs();
+      addRunDependency('wuxal-save');
+      var load = function() {
+        FS.syncfs(true, function(error) {
+          if (error) console.warn('Wuxal: no stored settings (' + error + '); the game starts with its defaults');
+          // The load itself writes the stored files into the folder; only the game's writes are saves.
+          WuxalPlatform.watchSaves();
+          removeRunDependency('wuxal-save');
+        });
+      };
+      if (!navigator.locks) {
+        load();
+        return;
+      }
+      if (Module['onWaitingForOtherTab']) {
+        navigator.locks.query().then(function(state) {
+          var held = (state.held || []).some(function(lock) { return lock.name === 'wuxal-game'; });
+          if (held && WuxalPlatform.releaseLock === null) Module['onWaitingForOtherTab']();
+        }, function() {});
+      }
+      navigator.locks.request('wuxal-game', function() {
+        return new Promise(function(release) {
+          WuxalPlatform.releaseLock = release;
+          load();
+        });
+      });
+      addOnExit(function() {
+        if (WuxalPlatform.releaseLock) WuxalPlatform.releaseLock();
+      });
+    },
+
+    // The load and the flushes reach IndexedDB one after the other, so that an older picture of the folder
+    // never lands after a newer one.
+    serialiseSyncs: function() {
+      var sync = IDBFS.syncfs;
+      var queue = Promise.resolve();
+      IDBFS.syncfs = function(mount, populate, done) {
+        queue = queue.then(function() {
+          return new Promise(function(next) {
+            sync(mount, populate, function(error) {
+              next();
+              done(error);
+            });
+          });
+        });
+      };
+    },
+
+    // A save writes a file beside wuxal.conf and renames it over the old one; where it cannot, it writes
+    // wuxal.conf in place. Either way the folder is flushed when the file is complete.
+    watchSaves: function() {
+      var rename = FS.rename;
+      FS.rename = function(from, to) {
+        rename(from, to);
+        if (to === WuxalPlatform.saveFile) WuxalPlatform.flush();
+      };
+      var close = FS.close;
+      FS.close = function(stream) {
+        // The low two bits of the flags: 0 is read-only.
+        var written = stream.path === WuxalPlatform.saveFile && (stream.flags & 3) !== 0;
+        close(stream);
+        if (written) WuxalPlatform.flush();
+      };
+    },
+
+    flush: function() {
+      if (WuxalPlatform.flushing) {
+        WuxalPlatform.flushAgain = true;
+        return;
+      }
+      WuxalPlatform.flushing = true;
+      FS.syncfs(false, function(error) {
+        WuxalPlatform.flushing = false;
+        if (error) console.warn('Wuxal: the settings could not be stored (' + error + ')');
+        else window.wuxalSaves = (window.wuxalSaves || 0) + 1;  // the page's count, which tests wait on
+        if (WuxalPlatform.flushAgain) {
+          WuxalPlatform.flushAgain = false;
+          WuxalPlatform.flush();
+        }
+      });
+    },
+  },
+
+  // emscripten's fsync stores the whole folder in IndexedDB and waits for it, which made a save on a first
+  // visit take over a second; here the file is complete in memory, and the folder is stored after the rename
+  // that completes the save (watchSaves).
+  fd_sync: function(fd) {
+    return 0;
+  },
+
+  wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
+  wuxal_wait_for_input: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      WuxalPlatform.wake = wakeUp;
+    });
+  },
+
+  wuxal_picture_shown__deps: ['$WuxalPlatform'],
+  wuxal_picture_shown: function() {
+    if (WuxalPlatform.pictureShown) return;
+    WuxalPlatform.pictureShown = true;
+    if (Module['onFirstPicture']) Module['onFirstPicture']();
+  },
+});
