@@ -100,7 +100,9 @@ async function firstVisits() {
             // Only what came from the server: the page makes blob: addresses of what it unpacked itself.
             page.on('response', (r) => { if (r.url().startsWith(url)) fetched.add(new URL(r.url()).pathname); });
             await W.startGame(page, url);
-            loads.push(await page.evaluate(() => performance.getEntriesByName('wuxal-first-frame')[0].startTime));
+            // The first frame, and when the last file the page fetched had come in (the rest is the game's start).
+            loads.push(await page.evaluate(() => [performance.getEntriesByName('wuxal-first-frame')[0].startTime,
+                Math.max(...performance.getEntriesByType('resource').map((r) => r.responseEnd))]));
             files ||= [...fetched];
             await context.close();
         }
@@ -121,10 +123,11 @@ async function firstVisits() {
     }
     row('**all**', raw, gz);
     console.log(`\nFirst frame: from navigation to the wuxal-first-frame mark, ${LOADS} first visits (new profile each)\n`);
-    row('median ms', 'least ms', 'most ms');
-    row('---:', '---:', '---:');
-    row(f1(median(loads)), f1(Math.min(...loads)), f1(Math.max(...loads)));
-    return { gz, firstFrame: median(loads) };
+    const frames = loads.map((x) => x[0]);
+    row('median ms', 'least ms', 'most ms', 'last file in, median ms');
+    row('---:', '---:', '---:', '---:');
+    row(f1(median(frames)), f1(Math.min(...frames)), f1(Math.max(...frames)), f1(median(loads.map((x) => x[1]))));
+    return { gz, firstFrame: median(frames) };
 }
 
 // ---- a roll, a change of screen, and idling, on one page
@@ -136,15 +139,15 @@ async function work() {
         const page = await W.openPage(browser, []);
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
-        // Idling for IDLE_S seconds with the pointer left alone.
+        // Idling for IDLE_S seconds with the pointer left alone, after 2 s for what an action leaves behind.
         const idle = async () => {
+            await W.sleep(2000);
             const m0 = await metrics(cdp); const s0 = sample(pid);
             await W.sleep(IDLE_S * 1000);
             const m1 = await metrics(cdp); const s1 = sample(pid);
             return { task: m1.task - m0.task, d: delta(s0, s1) };
         };
         await page.goto('about:blank');
-        await W.sleep(2000);
         const blank = await idle();
         await W.startGame(page, url);
 

@@ -3,14 +3,16 @@
 # manual page and the high-score table, reached by the same presses, from a given wuxal.conf.
 # Usage: tests/web/desktop_shots.sh path/to/wuxal wuxal.conf OUT-FOLDER   (writes start, menu, manual, table.png)
 set -euo pipefail
-GAME="$(realpath "$1")"
+GAME="$(realpath "$1")"   # the program start_in starts
 conf="$(realpath "$2")"
 out="$3"
+# shellcheck source=scripts/window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/window.sh"
 clean_up_on_exit
 install_missing xvfb xdotool x11-utils x11-apps imagemagick >&2
 start_xvfb
 mkdir -p "$out"
+work=""
 make_scratch work wuxal-desktop-shots
 link_media "$work"
 cp "$conf" "$work/wuxal.conf"

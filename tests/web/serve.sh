@@ -8,8 +8,11 @@ install_web_test_tools() {
     command -v node >/dev/null || install_missing nodejs
     command -v npm >/dev/null || install_missing npm
     install_missing chromium imagemagick
-    [ -d "$ROOT/tests/web/node_modules/puppeteer-core" ] ||
-        npm ci --prefix "$ROOT/tests/web" --no-audit --no-fund --loglevel=error
+    # npm keeps its own copy of the lock in node_modules: an older one means the lock has changed since.
+    local web="$ROOT/tests/web"
+    if ! [ -f "$web/node_modules/.package-lock.json" ] || [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+        npm ci --prefix "$web" --no-audit --no-fund --loglevel=error
+    fi
 }
 
 # serve FOLDER: serves the folder as static files on 127.0.0.1 at a free port (set in port) until the script

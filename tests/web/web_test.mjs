@@ -250,15 +250,18 @@ async function touchGame() {
                 screen = await act(page, W.tap, P.cup);
                 dice = diceAfterRoll(screen);
             }
-            if (n === 13) { await W.tap(page, row(n)); break; }
+            if (n === 13) {
+                const saved = await W.saves(page);
+                await W.tap(page, row(n));
+                await W.waitSaves(page, saved, 30000); // the game over saves the score on the table
+                break;
+            }
             screen = await act(page, W.tap, row(n));
             const sheet = sheetAddsUp(screen, empty);
             if (dice.includes(null) || sheet.rows[n] !== W.points(n, dice) || !sheet.ok) {
                 faults.push(`turn ${n}: dice ${dice}, row shows ${sheet.rows[n]} ${sheet.wrong.join(', ')}`);
             }
         }
-        await W.waitStill(page);
-        await W.sleep(500);
         await W.waitStill(page);
         screen = await W.canvasPicture(page);
         const top = W.tableRow(screen, 0);
