@@ -36,9 +36,7 @@ export async function launch({ width = W, height = H, touch = false } = {}) {
         defaultViewport: { width, height, hasTouch: touch },
         userDataDir: profile,
         args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync',
-            // Sound starts with the first press: let it, as a person's press would.
-            '--autoplay-policy=no-user-gesture-required'],
+            '--disable-component-update', '--disable-sync'],
     });
     browser.profile = profile;
     return browser;
