@@ -10,7 +10,7 @@ for row in $(seq 1 13); do
     click "$ROW_X" "${ROW_Y[$row]}"
     wait_still
 done
-xdotool mousemove --window "$window" 320 240
+point_at 320 240
 xdotool keydown shift key w keyup shift
 xdotool key u
 xdotool keydown shift key x keyup shift
@@ -29,7 +29,7 @@ put_be32 "$work/expected.conf" $((NAMES_AT + 8)) 123        # X
 check "wuxal.conf holds the score and the typed name" cmp "$work/expected.conf" "$work/wuxal.conf"
 
 cp "$work/wuxal.conf" "$work/before.conf"
-xdotool mousemove --window "$window" 320 240
+point_at 320 240
 xdotool key a
 hold_key Escape
 wait_game 10
