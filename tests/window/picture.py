@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Pictures of the game's window, kept in files and compared: is one the other enlarged by a whole number?
 
-Usage: picture.py save WINDOW FILE          (DISPLAY set)
+Usage: picture.py save WINDOW FILE          (DISPLAY set; WINDOW "root" takes the whole display)
        picture.py enlarged SMALL BIG SCALE [X Y]
 The second exits with 0 when BIG shows SMALL with each pixel as a SCALE x SCALE square, its corner at (X, Y)
-(0 0 unless given), and says otherwise how many of SMALL's pixels it does not show so.
+and black around it (at 0 0 and nothing around unless given), and says otherwise where it does not.
 """
 import sys
 
 
 def save(window, path):
     import ximage
-    width, height, pixel, rows = ximage.picture(ximage.open_display(), int(window, 0))
+    display = ximage.open_display()
+    width, height, pixel, rows = ximage.picture(display, ximage.root(display) if window == "root" else int(window, 0))
     with open(path, "wb") as f:
         f.write(f"{width} {height} {pixel}\n".encode())
         f.write(b"".join(rows))
@@ -42,7 +43,13 @@ def enlarged(small, big, scale, x, y):
                              for i in range(sw))
     if wrong:
         print(f"{big} differs from {small} enlarged {scale} times in {wrong} places")
-    return 1 if wrong else 0
+    # Black: no colour in the three bytes of red, green and blue, whatever a fourth holds.
+    black = [(row, column) for row in range(bh) for column in range(0, bw, 3)
+             if not (y <= row < y + sh * scale and x <= column < x + sw * scale)
+             and any(brows[row][column * bp:column * bp + 3])]
+    if black:
+        print(f"{big} is not black around the picture, e.g. at {black[0][1]}, {black[0][0]}")
+    return 1 if wrong or black else 0
 
 
 def main():

@@ -17,6 +17,8 @@ xlib.XGetImage.restype = ctypes.POINTER(XImage)
 xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                            ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 xlib.XFree.argtypes = [ctypes.c_void_p]
+xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
 
 
@@ -25,6 +27,11 @@ def open_display():
     if not display:
         sys.exit("no display")
     return display
+
+
+def root(display):
+    """The whole display's window."""
+    return xlib.XDefaultRootWindow(display)
 
 
 def size(display, window):
