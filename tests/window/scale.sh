@@ -6,10 +6,12 @@ shared_xvfb="$XVFB_PID"
 start_xvfb 1920x1080 || exit 1
 make_scratch pictures wuxal-pictures
 
-# Starts the game with WUXAL_SCALE as given ("unset" for none) on fresh settings.
+# Starts the game with WUXAL_SCALE as given ("unset" for none) on fresh settings. The window opens in the
+# display's corner: SDL2 leaves a fullscreen window where its window was, and only a window manager, which
+# Xvfb has not, would move it to the corner.
 start_scaled() {
-    local LAUNCH=(env -u WUXAL_SCALE)
-    [ "$1" = unset ] || LAUNCH=(env "WUXAL_SCALE=$1")
+    local LAUNCH=(env -u WUXAL_SCALE SDL_VIDEO_WINDOW_POS=0,0)
+    [ "$1" = unset ] || LAUNCH=(env "WUXAL_SCALE=$1" SDL_VIDEO_WINDOW_POS=0,0)
     new_workdir
     cp "$DEFAULTS_CONF" "$work/wuxal.conf"
     start_in "$work"
