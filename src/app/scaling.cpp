@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -29,6 +30,39 @@ struct Pixel24 {
     Uint8 bytes[3];
 };
 
+// One row of pixels, each scale times.
+template <typename Pixel>
+void spreadRow(const Pixel* in, int count, Pixel* out, int scale)
+{
+    for (int x = 0; x < count; ++x, ++in)
+        for (int k = 0; k < scale; ++k)
+            *out++ = *in;
+}
+
+// Scale 2 at 16 and 32 bits, the common case: each pixel twice with one store of both.
+template <typename Pixel, typename Pair>
+void doubleRow(const Pixel* in, int count, Pixel* out)
+{
+    const Pair both = Pair(Pair(1) << (8 * sizeof(Pixel))) | 1;
+    for (int x = 0; x < count; ++x) {
+        const Pair pair = Pair(in[x]) * both;
+        std::memcpy(out + 2 * x, &pair, sizeof pair);
+    }
+}
+
+template <typename Pixel>
+void enlargeRow(const Pixel* in, int count, Pixel* out, int scale)
+{
+    if constexpr (sizeof(Pixel) == 2 || sizeof(Pixel) == 4) {
+        using Pair = std::conditional_t<sizeof(Pixel) == 2, Uint32, Uint64>;
+        if (scale == 2) {
+            doubleRow<Pixel, Pair>(in, count, out);
+            return;
+        }
+    }
+    spreadRow(in, count, out, scale);
+}
+
 // Rows first..last of from's column range [left, right) into to: each source row is spread once into the
 // first of its destination rows, and that row copied into the others.
 template <typename Pixel>
@@ -38,14 +72,11 @@ void spreadRows(SDL_Surface* from, int left, int right, int first, int last, SDL
     const size_t rowBytes = size_t(right - left) * size_t(scale) * sizeof(Pixel);
     for (int y = first; y < last; ++y) {
         const Pixel* in = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch) + left;
-        Uint8* firstRow = static_cast<Uint8*>(to->pixels) + (toY + (y - first) * scale) * to->pitch;
-        Pixel* out = reinterpret_cast<Pixel*>(firstRow) + toX;
-        for (int x = left; x < right; ++x, ++in)
-            for (int k = 0; k < scale; ++k)
-                *out++ = *in;
+        Uint8* firstRow = static_cast<Uint8*>(to->pixels) + (toY + (y - first) * scale) * to->pitch +
+                          toX * int(sizeof(Pixel));
+        enlargeRow(in, right - left, reinterpret_cast<Pixel*>(firstRow), scale);
         for (int k = 1; k < scale; ++k)
-            std::memcpy(firstRow + k * to->pitch + toX * int(sizeof(Pixel)), firstRow + toX * int(sizeof(Pixel)),
-                        rowBytes);
+            std::memcpy(firstRow + k * to->pitch, firstRow, rowBytes);
     }
 }
 
