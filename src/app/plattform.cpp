@@ -267,6 +267,7 @@ int waitEvent(SDL_Event* event)
                 toggleFullscreen();
             continue;
         }
+        // A window uncovered again: its pixels still hold the enlarged picture, only the display lost it.
         if (event->type == SDL_VIDEOEXPOSE && shown.window)
             SDL_UpdateRect(shown.window, 0, 0, 0, 0);
         toPictureCoordinates(*event);

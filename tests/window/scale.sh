@@ -32,7 +32,8 @@ size_becomes() {
 # save_picture NAME [root]: the window's picture, or the whole display's: classic SDL shows fullscreen in a
 # window of its own in front of the game's.
 save_picture() { wait_still; python3 "$ROOT/tests/window/picture.py" save "${2:-$window}" "$pictures/$1"; }
-press_f11() { point_at 320 240; xdotool key F11; }
+# With the pointer where no button lights up under it, in the window or on the whole display.
+press_f11() { point_at 20 470; xdotool key F11; }
 enlarged() { python3 "$ROOT/tests/window/picture.py" enlarged "$pictures/$1" "$pictures/$2" "${@:3}"; }
 
 for case in "unset 1280x960" "1 640x480" "2 1280x960" "3 1920x1440" "0 1280x960" "x 1280x960"; do
@@ -53,17 +54,22 @@ for case in "unset 1280x960" "1 640x480" "2 1280x960" "3 1920x1440" "0 1280x960"
 done
 
 # The same screens at scale 1, at scale 2 and on the whole display, each reached the same way from the
-# same settings; the start shows the dice of a new game, which are always the same.
+# same settings; the start shows the dice of a new game, which are always the same. At scale 2 the menu is
+# opened on the whole display, and the window then comes back with it.
+click_fullscreen() { xdotool mousemove $((320 + 2 * $1)) $((60 + 2 * $2)) sleep 0.1 click 1; }
 for setting in 1 2; do
     check "window opens at scale $setting for the screens" start_scaled "$setting"
     save_picture "start.$setting"
     if [ "$setting" = 2 ]; then
         press_f11
         size_becomes 1920x1080 && save_picture start.full root
+        click_fullscreen "${TOOLBAR_MENU[@]}"
+        save_picture menu.full root
         press_f11
-        size_becomes 1280x960 && save_picture start.back
+        size_becomes 1280x960
+    else
+        click "${TOOLBAR_MENU[@]}"
     fi
-    click "${TOOLBAR_MENU[@]}"
     save_picture "menu.$setting"
     click "${MENU_MANUAL[@]}"
     save_picture "manual.$setting"
@@ -78,8 +84,8 @@ done
 for screen in start menu manual table; do
     check "the $screen screen at scale 2 is the scale-1 screen enlarged" enlarged "$screen.1" "$screen.2" 2
 done
-check "on the whole display the start screen is centred at scale 2" enlarged start.1 start.full 2 320 60
-check "back in the window the start screen is whole again" enlarged start.1 start.back 2
+check "on the whole display the start screen is centred at scale 2, black around" enlarged start.1 start.full 2 320 60
+check "a press on the whole display opens the menu, centred at scale 2" enlarged menu.1 menu.full 2 320 60
 
 echo "-- a whole game at scale 2"
 LAUNCH=(env WUXAL_SCALE=2)
