@@ -65,7 +65,8 @@ void doubleRow(const Pixel* in, int count, Pixel* top, Pixel* bottom)
 }
 
 // Rows first..last of from's column range [left, right) into to: each source row is spread once into the
-// first of its destination rows, and that row copied into the others.
+// first of its destination rows, and that row copied into the others; at scale 2 at 16 and 32 bits both
+// rows are written at once.
 template <typename Pixel>
 void spreadRows(SDL_Surface* from, int left, int right, int first, int last, SDL_Surface* to, int scale,
                 int toX, int toY)
