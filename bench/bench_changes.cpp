@@ -103,9 +103,9 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
 extern "C" Uint8 __wrap_SDL_GetMouseState(int* x, int* y)
 {
     if (x)
-        *x = pointerX;
+        *x = pointerX * windowScale();
     if (y)
-        *y = pointerY;
+        *y = pointerY * windowScale();
     return 0;
 }
 

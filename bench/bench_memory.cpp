@@ -49,9 +49,9 @@ extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
 extern "C" Uint8 __wrap_SDL_GetMouseState(int* x, int* y)
 {
     if (x)
-        *x = pointer.x;
+        *x = pointer.x * windowScale();
     if (y)
-        *y = pointer.y;
+        *y = pointer.y * windowScale();
     return 0;
 }
 

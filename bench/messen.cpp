@@ -51,14 +51,20 @@ void chooseVideoDriver()
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+int windowScale()
+{
+    const SDL_Surface* window = SDL_GetVideoSurface();
+    return window && window->w >= 640 ? window->w / 640 : 1;
+}
+
 void leftPress(SDL_Event* event, int x, int y)
 {
     std::memset(event, 0, sizeof *event);
     event->type = SDL_MOUSEBUTTONDOWN;
     event->button.button = SDL_BUTTON_LEFT;
     event->button.state = SDL_PRESSED;
-    event->button.x = Uint16(x);
-    event->button.y = Uint16(y);
+    event->button.x = Uint16(x * windowScale());
+    event->button.y = Uint16(y * windowScale());
 }
 
 void useDefaultSettings()

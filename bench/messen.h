@@ -19,7 +19,11 @@ long statusKb(const char* field);
 // (x11 under Xvfb); call before SDL starts.
 void chooseVideoDriver();
 
-// A left press at (x, y), as SDL hands it over.
+// How many of the window's pixels a pixel of the game's picture is wide (WUXAL_SCALE): the benchmarks press
+// at the picture's points, and SDL hands over the window's.
+int windowScale();
+
+// A left press at (x, y) of the picture, as SDL hands it over: at the window's point.
 void leftPress(SDL_Event* event, int x, int y);
 
 // The default settings with the music off, so that no first start is measured.

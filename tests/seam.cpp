@@ -43,6 +43,7 @@ struct State {
     std::string lastOpened;                   /* the file SDL_RWFromFile or open opened last */
     std::map<SDL_RWops*, int (*)(SDL_RWops*)> tuneStreams; /* handed to the mixer, not closed: their close */
     int displayDepth = 0;
+    int displayWidth = 0, displayHeight = 0;
     SDL_VideoInfo display{};                  /* SDL's answer, with the format of displayFormat */
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> displayFormat{nullptr, SDL_FreeSurface};
 };
@@ -264,6 +265,12 @@ void displayDepth(int bits)
     state().displayDepth = bits;
 }
 
+void displaySize(int width, int height)
+{
+    state().displayWidth = width;
+    state().displayHeight = height;
+}
+
 } // namespace seam
 
 extern "C" {
@@ -324,18 +331,24 @@ void __wrap_SDL_UpdateRects(SDL_Surface* screen, int n, SDL_Rect* rects)
 }
 
 // SDL's answer with the display's format replaced by that of a surface of the depth asked for, in SDL's own
-// colours for that depth (the masks a window of that depth gets).
+// colours for that depth (the masks a window of that depth gets), and its size by the size asked for.
 const SDL_VideoInfo* __wrap_SDL_GetVideoInfo(void)
 {
     State& s = state();
     const SDL_VideoInfo* real = __real_SDL_GetVideoInfo();
-    if (!real || s.displayDepth == 0)
+    if (!real || (s.displayDepth == 0 && s.displayWidth == 0))
         return real;
+    s.display = *real;
+    if (s.displayWidth != 0) {
+        s.display.current_w = s.displayWidth;
+        s.display.current_h = s.displayHeight;
+    }
+    if (s.displayDepth == 0)
+        return &s.display;
     if (!s.displayFormat || s.displayFormat->format->BitsPerPixel != s.displayDepth)
         s.displayFormat.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, s.displayDepth, 0, 0, 0, 0));
     if (!s.displayFormat)
         return real;
-    s.display = *real;
     s.display.vfmt = s.displayFormat->format;
     return &s.display;
 }

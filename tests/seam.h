@@ -51,5 +51,8 @@ void realDelays(bool on);
 // leaves SDL's own answer (8 bits on the dummy driver). reset() keeps it: it belongs to the machine, not to a
 // script.
 void displayDepth(int bits);
+// The desktop's size SDL_GetVideoInfo reports, of which the game takes its window's scale; 0 x 0, the start,
+// leaves SDL's own answer. reset() keeps it, as it keeps the depth.
+void displaySize(int width, int height);
 
 } // namespace seam

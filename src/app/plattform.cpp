@@ -1,8 +1,10 @@
 // The game's surroundings rather than the game: SDL's environment, the window, the pointer, waiting for events.
 #include "app/plattform.h"
+#include "app/scaling.h"
 #include "core/draw.h"
 #include "core/layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -72,23 +74,205 @@ int windowDepth()
     return display && display->vfmt && display->vfmt->BitsPerPixel > 16 ? display->vfmt->BitsPerPixel : 16;
 }
 
+namespace {
+
+// The window and the game's picture in it. The game draws on a surface of its own, always the same object:
+// both SDL 1.2s give a new window of SDL_SetVideoMode in the very surface object of the old one, so a game
+// that drew on the window itself would draw on the fullscreen window after F11. At scale 1 in a window the
+// picture is copied once into the window, rectangle by rectangle, before SDL shows it.
+struct Shown {
+    SDL_Surface* window = nullptr;  /* SDL's */
+    SDL_Surface* picture = nullptr; /* the game's, owned here */
+    int width = 0, height = 0;      /* the desktop's, as SDL saw it before the first window */
+    int windowedScale = 1;
+    bool fullscreen = false;
+    int scale = 1;                  /* of what is shown now, */
+    int offsetX = 0, offsetY = 0;   /* and where the picture's corner lies in the window */
+};
+
+Shown shown;
+
+bool sameColours(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask;
+}
+
+// Opens the window, fullscreen or not, at the depth asked for; false when SDL could not.
+bool openAs(bool fullscreen, int depth)
+{
+    Uint32 flags = SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT;
+    int scale = shown.windowedScale;
+    int width = layout::screenWidth * scale;
+    int height = layout::screenHeight * scale;
+    if (fullscreen) {
+        // At the desktop's own size, so that the display keeps its mode.
+        flags |= SDL_FULLSCREEN;
+        scale = scaling::fullscreenScale(shown.width, shown.height);
+        width = std::max(shown.width, layout::screenWidth);
+        height = std::max(shown.height, layout::screenHeight);
+    }
+    SDL_Surface* window = SDL_SetVideoMode(width, height, depth, flags);
+    if (!window)
+        return false;
+    shown.window = window;
+    shown.fullscreen = fullscreen;
+    shown.scale = scale;
+    shown.offsetX = (window->w - layout::screenWidth * scale) / 2;
+    shown.offsetY = (window->h - layout::screenHeight * scale) / 2;
+    return true;
+}
+
+// Copies the rectangles of the picture into the window, enlarged, and has SDL show them.
+void present(SDL_Surface* screen, int count, SDL_Rect* rects)
+{
+    if (screen != shown.picture) {
+        SDL_UpdateRects(screen, count, rects);
+        return;
+    }
+    if (!shown.window)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (SDL_MUSTLOCK(shown.window) && SDL_LockSurface(shown.window) < 0)
+            return;
+        SDL_Rect changed = scaling::enlarge(shown.picture, rects[i], shown.window, shown.scale, shown.offsetX,
+                                            shown.offsetY);
+        if (SDL_MUSTLOCK(shown.window))
+            SDL_UnlockSurface(shown.window);
+        if (changed.w > 0 && changed.h > 0)
+            SDL_UpdateRects(shown.window, 1, &changed);
+    }
+}
+
+// The whole picture into a window that has lost it: a new one, or one that was covered.
+void showWholePicture()
+{
+    if (!shown.window)
+        return;
+    SDL_FillRect(shown.window, nullptr, SDL_MapRGB(shown.window->format, 0, 0, 0));
+    SDL_Rect all = layout::wholeScreen;
+    present(shown.picture, 1, &all);
+    SDL_UpdateRect(shown.window, 0, 0, 0, 0);
+}
+
+// F11: fullscreen, or the window back. The picture keeps its surface and its format; where the new window
+// cannot have that format, the old one comes back.
+void toggleFullscreen()
+{
+    const bool before = shown.fullscreen;
+    const int depth = shown.picture->format->BitsPerPixel;
+    if (!openAs(!before, depth) || !sameColours(shown.window->format, shown.picture->format)) {
+        if (!openAs(before, depth))
+            shown.window = nullptr;
+    }
+    showWholePicture();
+}
+
+bool isFullscreenKey(const SDL_Event& event)
+{
+    return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
+}
+
+Uint16 toPictureX(int x)
+{
+    return Uint16(scaling::toPicture(x, shown.offsetX, shown.scale));
+}
+
+Uint16 toPictureY(int y)
+{
+    return Uint16(scaling::toPicture(y, shown.offsetY, shown.scale));
+}
+
+// The pointer's events in the picture's coordinates. A point outside the picture stays outside it: left of
+// or above it, it wraps round to a large number.
+void toPictureCoordinates(SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        event.motion.x = toPictureX(event.motion.x);
+        event.motion.y = toPictureY(event.motion.y);
+        event.motion.xrel = Sint16(event.motion.xrel / shown.scale);
+        event.motion.yrel = Sint16(event.motion.yrel / shown.scale);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        event.button.x = toPictureX(event.button.x);
+        event.button.y = toPictureY(event.button.y);
+        break;
+    default:
+        break;
+    }
+}
+
+// Waits like SDL_WaitEvent; sleeps on the X connection where there is one.
+int waitForSdl(SDL_Event* event);
+
+} // namespace
+
 SDL_Surface* openWindow()
 {
-    SDL_Surface* window = SDL_SetVideoMode(layout::screenWidth, layout::screenHeight, windowDepth(),
-                                           SDL_HWSURFACE | SDL_HWPALETTE | SDL_ANYFORMAT);
-    if (window)
-        setPresenter(SDL_UpdateRects);
-    return window;
+    // The desktop's size: once a window is open, classic SDL says the window's.
+    const SDL_VideoInfo* display = SDL_GetVideoInfo();
+    shown = Shown{nullptr, shown.picture};
+    shown.width = display ? display->current_w : 0;
+    shown.height = display ? display->current_h : 0;
+    shown.windowedScale = scaling::windowScale(std::getenv("WUXAL_SCALE"), shown.width, shown.height);
+    if (!openAs(false, windowDepth()))
+        return nullptr;
+    // The picture of a game before (the tests start many) is freed only now: nothing draws on it any more.
+    SDL_FreeSurface(shown.picture);
+    const SDL_PixelFormat* format = shown.window->format;
+    shown.picture = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screenWidth, layout::screenHeight,
+                                         format->BitsPerPixel, format->Rmask, format->Gmask, format->Bmask,
+                                         format->Amask);
+    if (!shown.picture)
+        return nullptr;
+    setPresenter(present);
+    return shown.picture;
 }
 
 Uint8 pointerPosition(int* x, int* y)
 {
-    return SDL_GetMouseState(x, y);
+    int windowX = 0;
+    int windowY = 0;
+    const Uint8 buttons = SDL_GetMouseState(&windowX, &windowY);
+    if (x)
+        *x = scaling::toPicture(windowX, shown.offsetX, shown.scale);
+    if (y)
+        *y = scaling::toPicture(windowY, shown.offsetY, shown.scale);
+    return buttons;
 }
 
 Uint8 pointerMotion(int* dx, int* dy)
 {
-    return SDL_GetRelativeMouseState(dx, dy);
+    int windowDx = 0;
+    int windowDy = 0;
+    const Uint8 buttons = SDL_GetRelativeMouseState(&windowDx, &windowDy);
+    if (dx)
+        *dx = windowDx / shown.scale;
+    if (dy)
+        *dy = windowDy / shown.scale;
+    return buttons;
+}
+
+int waitEvent(SDL_Event* event)
+{
+    for (;;) {
+        const int got = waitForSdl(event);
+        if (!got || !event)
+            return got;
+        // F11 belongs to the window, not to the game: a name being typed must not get it.
+        if (isFullscreenKey(*event)) {
+            if (event->type == SDL_KEYDOWN && shown.picture)
+                toggleFullscreen();
+            continue;
+        }
+        // A window uncovered again: its pixels still hold the enlarged picture, only the display lost it.
+        if (event->type == SDL_VIDEOEXPOSE && shown.window)
+            SDL_UpdateRect(shown.window, 0, 0, 0, 0);
+        toPictureCoordinates(*event);
+        return got;
+    }
 }
 
 #ifdef WUXAL_X11
@@ -160,7 +344,9 @@ bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const
 
 } // namespace
 
-int waitEvent(SDL_Event* event)
+namespace {
+
+int waitForSdl(SDL_Event* event)
 {
     SDL_SysWMinfo info;
     if (xWindow(info)) {
@@ -186,13 +372,19 @@ int waitEvent(SDL_Event* event)
     return SDL_WaitEvent(event);
 }
 
+} // namespace
+
 #else
+
+namespace {
 
 // Without X the wait is SDL's own: it looks for events every 10 ms, and so shows sdl12-compat's last frame
 // within 10 ms of its frame.
-int waitEvent(SDL_Event* event)
+int waitForSdl(SDL_Event* event)
 {
     return SDL_WaitEvent(event);
 }
+
+} // namespace
 
 #endif

@@ -42,7 +42,7 @@ for row in 13 1; do
     wait_still
     sleep 1
     before="$(window_sum)"
-    xdotool mousemove --window "$window" 20 470
+    point_at 20 470
     sleep 1
     check "after a pick into row $row the sleeping game shows all it drew" [ "$before" = "$(window_sum)" ]
 done

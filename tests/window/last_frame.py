@@ -2,18 +2,19 @@
 """How soon the window shows a roll's last frame once the game has gone to sleep, with the pointer still.
 
 Usage: last_frame.py PID WINDOW DELAY_MS... (on the game screen at the start of a game, DISPLAY set; CUP, ROW_X
-and ROW_Y in the environment, as scripts/layout.sh has them)
+and ROW_Y in the environment, as scripts/layout.sh has them, and SCALE, the window's, where it is not 1)
 For each delay it plays turns of three rolls and a pick into the next row, ROLLS rolls (default 6). After
 each press it takes the window's picture DELAY_MS after the game started to wait for events again (its main
 thread entering ppoll, read from /proc), and once more 400 ms later, when every SDL has shown all it drew.
 It prints, for each delay, in how many rolls and picks the two pictures were the same.
 """
-import ctypes
 import os
 import platform
 import subprocess
 import sys
 import time
+
+import ximage
 
 # The game waits for events in ppoll (in a build with X11) and pauses its animations in nanosleep.
 PPOLL = {"x86_64": 271, "aarch64": 73}[platform.machine()]
@@ -21,44 +22,12 @@ PPOLL = {"x86_64": 271, "aarch64": 73}[platform.machine()]
 CUP = tuple(int(v) for v in os.environ["CUP"].split())
 ROW_X = int(os.environ["ROW_X"])
 ROW_Y = [int(v) for v in os.environ["ROW_Y"].split()]
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int)]
-
-
-xlib = ctypes.CDLL("libX11.so.6")
-xlib.XOpenDisplay.restype = ctypes.c_void_p
-xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-xlib.XGetImage.restype = ctypes.POINTER(XImage)
-xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-xlib.XFree.argtypes = [ctypes.c_void_p]
-xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
-
-
-def size(display, window):
-    """The window's width and height."""
-    root, x, y, width, height, border, depth = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_int(), ctypes.c_uint(),
-                                                ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint())
-    if not xlib.XGetGeometry(display, window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
-                             ctypes.byref(width), ctypes.byref(height), ctypes.byref(border), ctypes.byref(depth)):
-        sys.exit("no size of the window")
-    return width.value, height.value
+SCALE = int(os.environ.get("SCALE", "1"))
 
 
 def picture(display, window):
-    """The window's pixels, straight from the server: a screenshot program would start too late."""
-    image = xlib.XGetImage(display, window, 0, 0, *size(display, window), 0xFFFFFFFF, 2)  # ZPixmap
-    if not image:
-        sys.exit("no picture of the window")
-    pixels = ctypes.string_at(image.contents.data, image.contents.height * image.contents.bytes_per_line)
-    xlib.XFree(image.contents.data)
-    xlib.XFree(image)
-    return pixels
+    """The window's pixels."""
+    return ximage.picture(display, window)[3]
 
 
 def waiting(pid):
@@ -70,8 +39,8 @@ def waiting(pid):
 
 
 def click(window, x, y):
-    subprocess.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y), "sleep", "0.1", "click", "1"],
-                   check=True)
+    subprocess.run(["xdotool", "mousemove", "--window", str(window), str(SCALE * x), str(SCALE * y), "sleep", "0.1",
+                    "click", "1"], check=True)
 
 
 def last_frame_shown(pid, display, window, x, y, delay_ms):
@@ -97,9 +66,7 @@ def main():
     pid, window = int(sys.argv[1]), int(sys.argv[2])
     delays = [int(d) for d in sys.argv[3:]]
     turns = (int(os.environ.get("ROLLS", "6")) + 2) // 3
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        sys.exit("no display")
+    display = ximage.open_display()
     row = 1
     for delay in delays:
         rolls = picks = 0

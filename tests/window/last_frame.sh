@@ -6,7 +6,7 @@
 new_workdir
 cp "$DEFAULTS_CONF" "$work/wuxal.conf"
 check "window opens for the last frames" start_game
-figures="$(CUP="${CUP[*]}" ROW_X="$ROW_X" ROW_Y="${ROW_Y[*]}" \
+figures="$(CUP="${CUP[*]}" ROW_X="$ROW_X" ROW_Y="${ROW_Y[*]}" SCALE="$scale" \
     python3 "$ROOT/tests/window/last_frame.py" "$pid" "$window" 20 60)" || figures=""
 echo "${figures:-no figures}"
 missed="$(echo "$figures" | awk '$2 == 60 {print $8 - $6 + $13 - $11}')"
