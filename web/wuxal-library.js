@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
       // while the data loads they would hold the game's start until every one could play through.
       Module['noAudioDecoding'] = true;
       WuxalPlatform.openScreen();
+      WuxalPlatform.blitWithoutReading();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
       WuxalPlatform.decodeGifs();
@@ -45,6 +46,24 @@ mergeInto(LibraryManager.library, {
     openScreen: function() {
       var canvas = Module['canvas'];
       if (canvas) canvas.getContext('2d', {alpha: false, desynchronized: true});
+    },
+
+    // After a blit onto any surface but the screen, emscripten's SDL copies the whole surface's pixels from its
+    // canvas into memory, for code that reads pixels without locking the surface. The game locks first, and a
+    // lock copies them anyway; without this a change to the high-score table read its 640 x 480 picture back
+    // once for each of the table's some 190 letters and digits, 0.8 s of the main thread. The blit draws as
+    // before; the one thing left out is that copy, which emscripten skips when the target is the screen.
+    blitWithoutReading: function() {
+      var blit = SDL.blitSurface;
+      SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
+        var screen = SDL.screen;
+        SDL.screen = dst;
+        try {
+          return blit(src, srcrect, dst, dstrect, scale);
+        } finally {
+          SDL.screen = screen;
+        }
+      };
     },
 
     // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
@@ -329,6 +348,23 @@ mergeInto(LibraryManager.library, {
     var loaded = SDL.audios[id];
     if (loaded && loaded.webAudio) WuxalPlatform.tunes[path] = loaded;
     return id;
+  },
+
+  // emscripten's IMG_Load copies every picture's pixels from its canvas into memory for code that reads them
+  // without locking the surface; the game locks first, which copies them again. A picture the browser decoded
+  // while the data loaded is drawn onto its surface's canvas alone here; any other name takes emscripten's way
+  // (and its messages).
+  IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PATH_FS'],
+  IMG_Load: function(filename) {
+    var picture = Module['preloadedImages'][PATH_FS.resolve(UTF8ToString(filename))];
+    if (!picture) return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
+    var surface = SDL.makeSurface(picture.width, picture.height, 0, false, 'load:' + UTF8ToString(filename));
+    var ctx = SDL.surfaces[surface].ctx;
+    // A canvas from emscripten's pool may hold an earlier picture.
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(picture, 0, 0);
+    ctx.globalCompositeOperation = 'source-over';
+    return surface;
   },
 
   // emscripten's fsync stores the whole folder in IndexedDB and waits for it, which made a save on a first
