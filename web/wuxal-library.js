@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
       Module['noAudioDecoding'] = true;
       WuxalPlatform.openScreen();
       WuxalPlatform.blitWithoutReading();
+      WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
       WuxalPlatform.decodeGifs();
@@ -63,6 +64,24 @@ mergeInto(LibraryManager.library, {
         } finally {
           SDL.screen = screen;
         }
+      };
+    },
+
+    // emscripten's SDL keeps the canvases of freed surfaces and gives the last one kept to the next surface,
+    // whatever its size; a canvas that changes its size gets new pixels, as a new canvas does, which cost
+    // some 7 ms for 640 x 480 here (the memory is shared with the compositor). A surface gets a kept canvas of
+    // its own size where there is one: the high-score table's copy of its picture, the dice of every roll.
+    reuseCanvasesBySize: function() {
+      var make = SDL.makeSurface;
+      SDL.makeSurface = function(width, height) {
+        var pool = SDL.canvasPool;
+        for (var i = pool.length - 1; i >= 0; i--) {
+          if (pool[i].width === width && pool[i].height === height) {
+            pool.push(pool.splice(i, 1)[0]);
+            break;
+          }
+        }
+        return make.apply(SDL, arguments);
       };
     },
 
