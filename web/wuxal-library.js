@@ -11,6 +11,9 @@ mergeInto(LibraryManager.library, {
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
+    quietTimer: null,    // suspends the sound output when it fires and nothing sounds
+    quiet: false,        // the sound output has been suspended and not resumed since
+    tunes: {},           // the first load of each tune by its path, whose decoded sound later loads share
 
     install: function() {
       // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
@@ -21,7 +24,11 @@ mergeInto(LibraryManager.library, {
       // The mixer decodes the sounds with Web Audio as the game loads them, in the background; decoded
       // while the data loads they would hold the game's start until every one could play through.
       Module['noAudioDecoding'] = true;
+      WuxalPlatform.openScreen();
+      WuxalPlatform.blitWithoutReading();
+      WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.allowSound();
+      WuxalPlatform.quietWhenSilent();
       WuxalPlatform.decodeGifs();
       WuxalPlatform.touchAsMouse();
       addOnPreRun(WuxalPlatform.openStorage);
@@ -31,6 +38,51 @@ mergeInto(LibraryManager.library, {
           document.removeEventListener(type, SDL.receiveEvent);
         });
       });
+    },
+
+    // The game's screen is the page's canvas, and a canvas keeps the attributes of its first context: taken
+    // here, before emscripten's SDL asks for a plain one. Desynchronized, the canvas reaches the display
+    // without a main frame of the page for every update (a roll's 64 updates cost the main thread about a
+    // third); without alpha the compositor need not blend it, and the game's screen is opaque anyway.
+    openScreen: function() {
+      var canvas = Module['canvas'];
+      if (canvas) canvas.getContext('2d', {alpha: false, desynchronized: true});
+    },
+
+    // After a blit onto any surface but the screen, emscripten's SDL copies the whole surface's pixels from its
+    // canvas into memory, for code that reads pixels without locking the surface. The game locks first, and a
+    // lock copies them anyway; without this a change to the high-score table read its 640 x 480 picture back
+    // once for each of the table's some 190 letters and digits, 0.8 s of the main thread. The blit draws as
+    // before; the one thing left out is that copy, which emscripten skips when the target is the screen.
+    blitWithoutReading: function() {
+      var blit = SDL.blitSurface;
+      SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
+        var screen = SDL.screen;
+        SDL.screen = dst;
+        try {
+          return blit(src, srcrect, dst, dstrect, scale);
+        } finally {
+          SDL.screen = screen;
+        }
+      };
+    },
+
+    // emscripten's SDL keeps the canvases of freed surfaces and gives the last one kept to the next surface,
+    // whatever its size; a canvas that changes its size gets new pixels, as a new canvas does, which cost
+    // some 7 ms for 640 x 480 here (the memory is shared with the compositor). A surface gets a kept canvas of
+    // its own size where there is one: the high-score table's copy of its picture, the dice of every roll.
+    reuseCanvasesBySize: function() {
+      var make = SDL.makeSurface;
+      SDL.makeSurface = function(width, height) {
+        var pool = SDL.canvasPool;
+        for (var i = pool.length - 1; i >= 0; i--) {
+          if (pool[i].width === width && pool[i].height === height) {
+            pool.push(pool.splice(i, 1)[0]);
+            break;
+          }
+        }
+        return make.apply(SDL, arguments);
+      };
     },
 
     // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
@@ -151,10 +203,57 @@ mergeInto(LibraryManager.library, {
         if (context.state === 'running') {
           gestures.forEach(function(type) { window.removeEventListener(type, gesture, true); });
         }
+        // With the music off nothing may sound now.
+        WuxalPlatform.quietSoon();
       };
       // In the capture phase, before the game hears of the gesture: a press that halts the tune finds it
       // playing, as on the desktop.
       gestures.forEach(function(type) { window.addEventListener(type, gesture, true); });
+    },
+
+    // A running AudioContext keeps the browser's audio output thread waking about a hundred times a second,
+    // whether anything sounds or not. So the context is suspended once nothing has sounded for a second, and
+    // resumed as the mixer starts a sound: a sound started meanwhile begins when the context runs again, from
+    // its start, so none is lost. The second spares a player who clicks on the stop and start of the output.
+    quietAfterMs: 1000,
+
+    quietWhenSilent: function() {
+      var play = SDL.playWebAudio;
+      // Every effect and tune the mixer starts comes through here (as does the first gesture's tune).
+      SDL.playWebAudio = function(audio) {
+        WuxalPlatform.soundStarts();
+        play(audio);
+        // Fired when the sound ends and when the mixer stops it (a halt, a pause, the next tune).
+        var node = audio && audio.webAudioNode;
+        if (node) node.addEventListener('ended', WuxalPlatform.quietSoon);
+      };
+    },
+
+    soundStarts: function() {
+      clearTimeout(WuxalPlatform.quietTimer);
+      WuxalPlatform.quietTimer = null;
+      var context = SDL.audioContext;
+      if (!context || context instanceof OfflineAudioContext) return;
+      if (WuxalPlatform.quiet || context.state === 'suspended') {
+        WuxalPlatform.quiet = false;
+        context.resume().catch(function() {});
+      }
+    },
+
+    quietSoon: function() {
+      clearTimeout(WuxalPlatform.quietTimer);
+      WuxalPlatform.quietTimer = setTimeout(WuxalPlatform.quietIfSilent, WuxalPlatform.quietAfterMs);
+    },
+
+    quietIfSilent: function() {
+      WuxalPlatform.quietTimer = null;
+      var context = SDL.audioContext;
+      if (!context || context instanceof OfflineAudioContext || context.state !== 'running') return;
+      // A channel's or the music's sound that is not paused plays or waits for its decoding to end.
+      var sounds = function(audio) { return audio && !audio.paused; };
+      if (sounds(SDL.music.audio) || SDL.channels.some(function(channel) { return sounds(channel.audio); })) return;
+      WuxalPlatform.quiet = true;
+      context.suspend().catch(function() {});
     },
 
     // One game per browser profile at a time: the game keeps its table in memory and writes it whole, so a
@@ -248,6 +347,43 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
+  },
+
+  // Every change of screen loads its tune afresh, and the mixer decodes a whole tune with Web Audio at every
+  // load: some 40 ms of the main thread to take over the decoded sound, besides the decoding itself. The tunes
+  // are files of the site that never change, so each is decoded once and later loads share its decoded sound
+  // (a freed tune frees only its number, never the sound). Held for good: some 15 to 25 MB a tune.
+  Mix_LoadMUS__deps: ['$WuxalPlatform', 'Mix_LoadMUS_RW', 'SDL_RWFromFile', 'SDL_FreeRW'],
+  Mix_LoadMUS: function(filename) {
+    var path = UTF8ToString(filename);
+    var first = WuxalPlatform.tunes[path];
+    if (first) {
+      SDL.audios.push({source: first.source, audio: undefined, webAudio: first.webAudio});
+      return SDL.audios.length - 1;
+    }
+    var rwops = _SDL_RWFromFile(filename);
+    var id = _Mix_LoadMUS_RW(rwops);
+    _SDL_FreeRW(rwops);
+    var loaded = SDL.audios[id];
+    if (loaded && loaded.webAudio) WuxalPlatform.tunes[path] = loaded;
+    return id;
+  },
+
+  // emscripten's IMG_Load copies every picture's pixels from its canvas into memory for code that reads them
+  // without locking the surface; the game locks first, which copies them again. A picture the browser decoded
+  // while the data loaded is drawn onto its surface's canvas alone here; any other name takes emscripten's way
+  // (and its messages).
+  IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PATH_FS'],
+  IMG_Load: function(filename) {
+    var picture = Module['preloadedImages'][PATH_FS.resolve(UTF8ToString(filename))];
+    if (!picture) return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
+    var surface = SDL.makeSurface(picture.width, picture.height, 0, false, 'load:' + UTF8ToString(filename));
+    var ctx = SDL.surfaces[surface].ctx;
+    // A canvas from emscripten's pool may hold an earlier picture.
+    ctx.globalCompositeOperation = 'copy';
+    ctx.drawImage(picture, 0, 0);
+    ctx.globalCompositeOperation = 'source-over';
+    return surface;
   },
 
   // emscripten's fsync stores the whole folder in IndexedDB and waits for it, which made a save on a first

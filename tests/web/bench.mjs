@@ -151,6 +151,9 @@ async function work() {
         const blank = await idle();
         await W.startGame(page, url);
 
+        // A press whose place on the page is worked out before the window opens: that question is the
+        // bench's, not the game's work.
+        const pressing = async (at) => { const p = await W.pageXY(page, at); return () => W.pressPage(page, p); };
         // An action, then a fixed wait (no polling of the canvas, which would be counted) well past its
         // pauses; the same wait with nothing done is the floor that is taken away.
         const measure = async (action, wait) => {
@@ -168,26 +171,37 @@ async function work() {
 
         const rolls = [];
         for (let turn = 1; rolls.length < ROLLS; turn++) {
-            for (let r = 0; r < 3 && rolls.length < ROLLS; r++) rolls.push(await measure(() => W.press(page, P.cup), 3000));
+            for (let r = 0; r < 3 && rolls.length < ROLLS; r++) rolls.push(await measure(await pressing(P.cup), 3000));
             await W.press(page, [W.L.rowPress.x, W.L.rowPress.y[turn]]);
             await W.waitStill(page);
         }
         const changes = [];
         for (let i = 0; i < CHANGES; i++) {
-            changes.push(await measure(() => W.press(page, P.toolbarMenu), 3000));
+            changes.push(await measure(await pressing(P.toolbarMenu), 3000));
             await W.press(page, P.menuNewGame); // back to a game screen, whose toolbar leads to the menu again
+            await W.waitStill(page);
+        }
+        // The high-score table draws its rows onto a picture of its own, besides the screen.
+        await W.press(page, P.toolbarMenu);
+        await W.waitStill(page);
+        const tables = [];
+        for (let i = 0; i < CHANGES; i++) {
+            tables.push(await measure(await pressing(P.menuHighScores), 3000));
+            await W.press(page, P.tableMenu);
             await W.waitStill(page);
         }
         console.log(`\nCPU time of an action beyond its designed pauses (ms; medians; a 3 s window with nothing done costs` +
             ` ${f1(floor.task)} ms on the main thread, ${f1(floor.renderer)} ms in the renderer, ${f1(floor.all)} ms in all of Chromium)\n`);
         row('action', 'pauses ms', 'main thread busy ms', 'of it script ms', 'renderer CPU ms', 'all Chromium CPU ms', 'main thread / pauses');
         row('---', '---:', '---:', '---:', '---:', '---:', '---:');
-        for (const [name, list, pauses] of [[`roll (${ROLLS})`, rolls, ROLL_PAUSES], [`game to menu (${CHANGES})`, changes, CHANGE_PAUSES]]) {
+        for (const [name, list, pauses] of [[`roll (${ROLLS})`, rolls, ROLL_PAUSES], [`game to menu (${CHANGES})`, changes, CHANGE_PAUSES],
+            [`menu to high scores (${CHANGES})`, tables, CHANGE_PAUSES]]) {
             const m = (k) => median(list.map((x) => x[k] - floor[k]));
             row(name, pauses, f1(m('task')), f1(m('script')), f1(m('renderer')), f1(m('all')), `${f1(100 * m('task') / pauses)} %`);
         }
         result.roll = median(rolls.map((x) => x.task - floor.task)) / ROLL_PAUSES;
         result.change = median(changes.map((x) => x.task - floor.task)) / CHANGE_PAUSES;
+        result.table = median(tables.map((x) => x.task - floor.task)) / CHANGE_PAUSES;
 
         // Idle on the game screen: with the music playing, as a visitor's first press starts it, and with the
         // music switched off in the menu.
@@ -231,6 +245,7 @@ row('---', '---:', '---:');
 row('first visit, gzipped', `${(visits.gz / 1e6).toFixed(2)} MB`, '<= 3 MB');
 row('first frame after navigation', `${f1(visits.firstFrame)} ms`, '<= 1500 ms');
 row('roll: main thread busy / pauses', `${f1(100 * w.roll)} %`, '<= 5 %');
-row('change of screen: main thread busy / pauses', `${f1(100 * w.change)} %`, '<= 20 %');
+row('change of screen, game to menu: main thread busy / pauses', `${f1(100 * w.change)} %`, '<= 20 %');
+row('change of screen, menu to high scores: main thread busy / pauses', `${f1(100 * w.table)} %`, '<= 20 %');
 row('idle, music off: main thread busy', `${(w.idle.task / IDLE_S / 10).toFixed(3)} % of a core`, '<= 0.1 %');
 row('idle, music off: renderer main thread wake-ups', `${f1(main.switches / IDLE_S)} /s`, '<= 2 /s');

@@ -79,7 +79,7 @@ export async function waitSaves(page, before, timeout = 10000) {
 
 // ---- where a point of the game's screen lies on the page, whatever the CSS size of the canvas
 
-async function pageXY(page, [x, y]) {
+export async function pageXY(page, [x, y]) {
     const r = await page.evaluate(() => {
         const b = document.getElementById('canvas').getBoundingClientRect();
         return [b.left, b.top, b.width, b.height];
@@ -88,7 +88,11 @@ async function pageXY(page, [x, y]) {
 }
 
 export async function press(page, at) {
-    const [x, y] = await pageXY(page, at);
+    await pressPage(page, await pageXY(page, at));
+}
+
+// A press at a point of the page (pageXY's answer).
+export async function pressPage(page, [x, y]) {
     await page.mouse.move(x, y);
     await page.mouse.down();
     await page.mouse.up();

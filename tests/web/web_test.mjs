@@ -1,5 +1,6 @@
 // The browser tests of the web build: a whole game by mouse, the name entry and what a reload keeps, a game by
-// touch, the end page, and the screens that must look as on the desktop. Run by scripts/web-test.
+// touch, the end page, the sound output while silent, and the screens that must look as on the desktop. Run by
+// scripts/web-test.
 // Usage: node web_test.mjs URL SHOTS-FOLDER [DESKTOP-GAME]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -297,6 +298,62 @@ function findDie(screen, [x, y]) {
     return null;
 }
 
+// ---- sound: the page's audio output is suspended while nothing sounds, and an effect or the tune started
+// meanwhile runs it again
+async function soundOutput() {
+    const errors = [];
+    const browser = await W.launch();
+    try {
+        const page = await W.openPage(browser, errors);
+        // The page's audio contexts, and how many sounds were started in them.
+        await page.evaluateOnNewDocument(() => {
+            window.sound = { contexts: [], starts: 0 };
+            const Context = window.AudioContext;
+            window.AudioContext = class extends Context {
+                constructor(...args) { super(...args); window.sound.contexts.push(this); }
+            };
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+                if (!(this.context instanceof OfflineAudioContext)) window.sound.starts++;
+                return start.apply(this, args);
+            };
+        });
+        const output = () => page.evaluate(() => ({ states: window.sound.contexts.map((c) => c.state).join(), starts: window.sound.starts }));
+        const becomes = (state) => page.waitForFunction((s) => window.sound.contexts.length > 0 &&
+            window.sound.contexts.every((c) => c.state === s), { timeout: 10000 }, state).then(() => true, () => false);
+        await W.startGame(page, url);
+
+        // The first press starts the tune and the roll's effect.
+        await act(page, W.press, P.cup);
+        const first = await output();
+        // The music off, back on the game screen: silent once the presses' effects have ended.
+        for (const at of [P.toolbarMenu, P.menuMusic, P.menuNewGame]) await act(page, W.press, at);
+        const quiet = await becomes('suspended');
+        const before = await output();
+        await W.press(page, P.cup);
+        const back = await becomes('running');
+        const roll = await output();
+        W.check('the sound output is suspended while nothing sounds, and the next effect runs it again',
+            first.states === 'running' && first.starts >= 2 && quiet && back && roll.starts > before.starts,
+            `first press ${JSON.stringify(first)}, silent ${quiet} ${JSON.stringify(before)}, after a roll ${JSON.stringify(roll)}`);
+
+        // The music on again: the tune keeps the output running after its effects have ended.
+        await act(page, W.press, P.toolbarMenu);
+        await becomes('suspended');
+        const menu = await output();
+        await act(page, W.press, P.menuMusic);
+        await W.sleep(3000);
+        const tune = await output();
+        W.check('with the music switched on again the tune plays and the output keeps running',
+            tune.states === 'running' && tune.starts > menu.starts, `in the menu ${JSON.stringify(menu)}, 3 s after the switch ${JSON.stringify(tune)}`);
+    } catch (e) {
+        W.check('the sound game runs to its end', false, e.message.split('\n')[0]);
+    } finally {
+        errorsCheck('sound', errors);
+        await W.close(browser);
+    }
+}
+
 // ---- the pictures the desktop shows of the same screens
 function compareWithDesktop() {
     const desk = path.join(shots, 'desktop');
@@ -320,6 +377,7 @@ function compareWithDesktop() {
 
 const final = await mouseGame();
 await touchGame();
+await soundOutput();
 compareWithDesktop();
 if (final !== null) console.log(`  (the mouse game scored ${final})`);
 process.exit(W.summary('web tests') ? 0 : 1);
