@@ -1,7 +1,8 @@
 // The browser's half of the platform layer: the game's sleep until input, the news of its first picture,
 // sound under the autoplay policy, and wuxal.conf kept in IndexedDB. Linked into wuxal.js with --js-library.
 mergeInto(LibraryManager.library, {
-  $WuxalPlatform__deps: ['$FS', '$IDBFS', '$SDL', '$callUserCallback'],
+  $WuxalPlatform__deps: ['$FS', '$IDBFS', '$SDL', '$callUserCallback', '$PATH_FS', 'SDL_LockSurface',
+    'SDL_UnlockSurface', 'SDL_ConvertSurface', 'SDL_FillRect', 'Mix_LoadWAV_RW', 'SDL_FreeRW'],
   $WuxalPlatform__postset: 'WuxalPlatform.install();',
   $WuxalPlatform: {
     saveFolder: '/save',
@@ -14,6 +15,8 @@ mergeInto(LibraryManager.library, {
     quietTimer: null,    // suspends the sound output when it fires and nothing sounds
     quiet: false,        // the sound output has been suspended and not resumed since
     tunes: {},           // the first load of each tune by its path, whose decoded sound later loads share
+    effects: {},         // the same for the effects
+    filePixels: {},      // the pixels of each picture file by its path, as a lock reads them, read once
 
     install: function() {
       // SDL queues the input it hears on the canvas and the document; these run after its listeners, as the
@@ -27,6 +30,8 @@ mergeInto(LibraryManager.library, {
       WuxalPlatform.openScreen();
       WuxalPlatform.blitWithoutReading();
       WuxalPlatform.reuseCanvasesBySize();
+      WuxalPlatform.lockPicturesFromMemory();
+      WuxalPlatform.decodeEffectsOnce();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
       WuxalPlatform.decodeGifs();
@@ -67,6 +72,69 @@ mergeInto(LibraryManager.library, {
       };
     },
 
+    // The game converts every picture it loads, a roll's five dice and two cups too: it locks the loaded
+    // surface to read its pixels, which copies them out of the canvas (getImageData, about 0.2 ms even for a
+    // die), and unlocks it, which copies them back (putImageData, as dear). A surface whose pixels are a
+    // file's as it was loaded, or as it was copied whole, keeps the file's path (SDL.surfaces[...].file), until
+    // something draws onto it; its lock takes the file's pixels from memory, read from a canvas once per file,
+    // and its unlock puts nothing back while the game has left them as they were. These run in place of
+    // emscripten's functions for the game and for emscripten's SDL itself: install runs before the game's
+    // imports are gathered.
+    lockPicturesFromMemory: function() {
+      var lock = _SDL_LockSurface;
+      var unlock = _SDL_UnlockSurface;
+      var convert = _SDL_ConvertSurface;
+      var fill = _SDL_FillRect;
+      var blit = SDL.blitSurface;
+      var pixelsOf = function(info) {
+        var pixels = WuxalPlatform.filePixels[info.file];
+        if (!pixels) {
+          pixels = info.ctx.getImageData(0, 0, info.width, info.height).data;
+          WuxalPlatform.filePixels[info.file] = pixels;
+        }
+        return pixels;
+      };
+      _SDL_LockSurface = function(surf) {
+        var info = SDL.surfaces[surf];
+        // A lock within a lock reads nothing; a surface without memory of its own takes emscripten's way.
+        if (!info.file || info.locked || !info.buffer) return lock(surf);
+        info.locked = 1;
+        HEAPU8.set(pixelsOf(info), info.buffer);
+        return 0;
+      };
+      _SDL_UnlockSurface = function(surf) {
+        var info = SDL.surfaces[surf];
+        if (!info.file || info.locked !== 1) return unlock(surf);
+        var pixels = new Int32Array(pixelsOf(info).buffer);
+        var start = info.buffer >> 2;
+        var memory = HEAP32.subarray(start, start + pixels.length);
+        var i = 0;
+        while (i < pixels.length && memory[i] === pixels[i]) i++;
+        if (i === pixels.length) {
+          info.locked = 0;
+          return;
+        }
+        // The game changed them: emscripten's unlock puts them into the canvas, and the surface is its own.
+        info.file = null;
+        info.image = info.ctx.createImageData(info.width, info.height);
+        unlock(surf);
+      };
+      _SDL_ConvertSurface = function(surf, format, flags) {
+        var copy = convert(surf, format, flags);
+        if (copy) SDL.surfaces[copy].file = SDL.surfaces[surf].file;
+        return copy;
+      };
+      // What draws onto a surface makes its pixels its own.
+      _SDL_FillRect = function(surf, rect, color) {
+        SDL.surfaces[surf].file = null;
+        return fill(surf, rect, color);
+      };
+      SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
+        SDL.surfaces[dst].file = null;
+        return blit(src, srcrect, dst, dstrect, scale);
+      };
+    },
+
     // emscripten's SDL keeps the canvases of freed surfaces and gives the last one kept to the next surface,
     // whatever its size; a canvas that changes its size gets new pixels, as a new canvas does, which cost
     // some 7 ms for 640 x 480 here (the memory is shared with the compositor). A surface gets a kept canvas of
@@ -82,6 +150,30 @@ mergeInto(LibraryManager.library, {
           }
         }
         return make.apply(SDL, arguments);
+      };
+    },
+
+    // Each screen loads its effects afresh (the high-score table its fanfare at every visit), and the mixer
+    // reads the file and decodes it with Web Audio at every load. The effects are files of the site that never
+    // change, so each is decoded once and later loads share its decoded sound, as the tunes do (Mix_LoadMUS).
+    decodeEffectsOnce: function() {
+      var load = _Mix_LoadWAV_RW;
+      _Mix_LoadWAV_RW = function(rwopsID, freesrc) {
+        var rwops = SDL.rwops[rwopsID];
+        var path = rwops && rwops.filename !== undefined ? PATH_FS.resolve(rwops.filename) : null;
+        var first = path && WuxalPlatform.effects[path];
+        var id;
+        if (first) {
+          SDL.audios.push({source: first.source, audio: undefined, webAudio: first.webAudio});
+          id = SDL.audios.length - 1;
+        } else {
+          id = load(rwopsID, freesrc);
+          var loaded = SDL.audios[id];
+          if (path && loaded && loaded.webAudio) WuxalPlatform.effects[path] = loaded;
+        }
+        // SDL_mixer frees the stream when asked to; emscripten's never does.
+        if (freesrc) _SDL_FreeRW(rwopsID);
+        return id;
       };
     },
 
@@ -375,14 +467,16 @@ mergeInto(LibraryManager.library, {
   // (and its messages).
   IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PATH_FS'],
   IMG_Load: function(filename) {
-    var picture = Module['preloadedImages'][PATH_FS.resolve(UTF8ToString(filename))];
+    var path = PATH_FS.resolve(UTF8ToString(filename));
+    var picture = Module['preloadedImages'][path];
     if (!picture) return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
     var surface = SDL.makeSurface(picture.width, picture.height, 0, false, 'load:' + UTF8ToString(filename));
-    var ctx = SDL.surfaces[surface].ctx;
+    var info = SDL.surfaces[surface];
     // A canvas from emscripten's pool may hold an earlier picture.
-    ctx.globalCompositeOperation = 'copy';
-    ctx.drawImage(picture, 0, 0);
-    ctx.globalCompositeOperation = 'source-over';
+    info.ctx.globalCompositeOperation = 'copy';
+    info.ctx.drawImage(picture, 0, 0);
+    info.ctx.globalCompositeOperation = 'source-over';
+    info.file = path;
     return surface;
   },
 
