@@ -14,8 +14,7 @@ mergeInto(LibraryManager.library, {
     flushAgain: false,   // a save came while it was
     quietTimer: null,    // suspends the sound output when it fires and nothing sounds
     quiet: false,        // the sound output has been suspended and not resumed since
-    tunes: {},           // the first load of each tune by its path, whose decoded sound later loads share
-    effects: {},         // the same for the effects
+    sounds: {},          // the first load of each tune and effect by its path, whose decoded sound later loads share
     filePixels: {},      // the pixels of each picture file by its path, as a lock reads them, read once
 
     install: function() {
@@ -31,7 +30,7 @@ mergeInto(LibraryManager.library, {
       WuxalPlatform.blitWithoutReading();
       WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.lockPicturesFromMemory();
-      WuxalPlatform.decodeEffectsOnce();
+      WuxalPlatform.decodeSoundsOnce();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
       WuxalPlatform.decodeGifs();
@@ -153,15 +152,18 @@ mergeInto(LibraryManager.library, {
       };
     },
 
-    // Each screen loads its effects afresh (the high-score table its fanfare at every visit), and the mixer
-    // reads the file and decodes it with Web Audio at every load. The effects are files of the site that never
-    // change, so each is decoded once and later loads share its decoded sound, as the tunes do (Mix_LoadMUS).
-    decodeEffectsOnce: function() {
+    // Every change of screen loads its tune afresh, each screen its effects (the high-score table its fanfare at
+    // every visit), and the mixer reads the file and decodes the whole sound with Web Audio at every load: for a
+    // tune some 40 ms of the main thread to take over the decoded sound, besides the decoding itself. The sounds
+    // are files of the site that never change, so each is decoded once and later loads share its decoded sound
+    // (a freed sound frees only its number, never the decoded one). Held for good: some 15 to 25 MB a tune.
+    // Tunes come here too: emscripten's Mix_LoadMUS_RW is this loader.
+    decodeSoundsOnce: function() {
       var load = _Mix_LoadWAV_RW;
       _Mix_LoadWAV_RW = function(rwopsID, freesrc) {
         var rwops = SDL.rwops[rwopsID];
         var path = rwops && rwops.filename !== undefined ? PATH_FS.resolve(rwops.filename) : null;
-        var first = path && WuxalPlatform.effects[path];
+        var first = path && WuxalPlatform.sounds[path];
         var id;
         if (first) {
           SDL.audios.push({source: first.source, audio: undefined, webAudio: first.webAudio});
@@ -169,7 +171,7 @@ mergeInto(LibraryManager.library, {
         } else {
           id = load(rwopsID, freesrc);
           var loaded = SDL.audios[id];
-          if (path && loaded && loaded.webAudio) WuxalPlatform.effects[path] = loaded;
+          if (path && loaded && loaded.webAudio) WuxalPlatform.sounds[path] = loaded;
         }
         // SDL_mixer frees the stream when asked to; emscripten's never does.
         if (freesrc) _SDL_FreeRW(rwopsID);
@@ -439,26 +441,6 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
-  },
-
-  // Every change of screen loads its tune afresh, and the mixer decodes a whole tune with Web Audio at every
-  // load: some 40 ms of the main thread to take over the decoded sound, besides the decoding itself. The tunes
-  // are files of the site that never change, so each is decoded once and later loads share its decoded sound
-  // (a freed tune frees only its number, never the sound). Held for good: some 15 to 25 MB a tune.
-  Mix_LoadMUS__deps: ['$WuxalPlatform', 'Mix_LoadMUS_RW', 'SDL_RWFromFile', 'SDL_FreeRW'],
-  Mix_LoadMUS: function(filename) {
-    var path = UTF8ToString(filename);
-    var first = WuxalPlatform.tunes[path];
-    if (first) {
-      SDL.audios.push({source: first.source, audio: undefined, webAudio: first.webAudio});
-      return SDL.audios.length - 1;
-    }
-    var rwops = _SDL_RWFromFile(filename);
-    var id = _Mix_LoadMUS_RW(rwops);
-    _SDL_FreeRW(rwops);
-    var loaded = SDL.audios[id];
-    if (loaded && loaded.webAudio) WuxalPlatform.tunes[path] = loaded;
-    return id;
   },
 
   // emscripten's IMG_Load copies every picture's pixels from its canvas into memory for code that reads them

@@ -150,6 +150,11 @@ async function work() {
         await page.goto('about:blank');
         const blank = await idle();
         await W.startGame(page, url);
+        // The first gesture opens the sound output (an AudioContext, some 0.4 s of the main thread, once) and
+        // starts the tune: done by a key the game screen ignores, so that it falls into no window, and the
+        // floor below is taken with the tune playing, as in the windows of the actions.
+        await page.keyboard.press('Shift');
+        await W.sleep(1000);
 
         // A press whose place on the page is worked out before the window opens: that question is the
         // bench's, not the game's work.

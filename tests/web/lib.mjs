@@ -119,38 +119,36 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // ---- the canvas
 
-// The canvas's backing store as RGBA, copied through a 2D canvas whatever context the game draws with.
+// Runs in the page: the canvas's backing store as RGBA, copied through a 2D canvas whatever context the game
+// draws with; as [width, height, base64 of the bytes], or only as a hash of them when `hashOnly`.
+function readCanvas(hashOnly) {
+    const c = document.getElementById('canvas');
+    const s = document.createElement('canvas');
+    s.width = c.width;
+    s.height = c.height;
+    const g = s.getContext('2d', { willReadFrequently: true });
+    g.drawImage(c, 0, 0);
+    const d = g.getImageData(0, 0, s.width, s.height).data;
+    if (hashOnly) {
+        const words = new Uint32Array(d.buffer);
+        let h = 2166136261;
+        for (let i = 0; i < words.length; i++) h = Math.imul(h ^ words[i], 16777619);
+        return h;
+    }
+    let text = '';
+    for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return [s.width, s.height, btoa(text)];
+}
+
 export async function canvasPicture(page) {
-    const b64 = await page.evaluate(() => {
-        const c = document.getElementById('canvas');
-        const s = document.createElement('canvas');
-        s.width = c.width;
-        s.height = c.height;
-        const g = s.getContext('2d', { willReadFrequently: true });
-        g.drawImage(c, 0, 0);
-        const d = g.getImageData(0, 0, s.width, s.height).data;
-        let text = '';
-        for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-        return [s.width, s.height, btoa(text)];
-    });
+    const b64 = await page.evaluate(readCanvas, false);
     return { w: b64[0], h: b64[1], channels: 4, data: Buffer.from(b64[2], 'base64') };
 }
 
 // Waits until the canvas has not changed for `quiet` ms: a roll, a pick's counting or a fade is over. The
 // longest still moment inside an animation is the roll's 200 ms pause.
 export async function waitStill(page, { quiet = 700, timeout = 30000 } = {}) {
-    const hash = () => page.evaluate(() => {
-        const c = document.getElementById('canvas');
-        const s = document.createElement('canvas');
-        s.width = c.width;
-        s.height = c.height;
-        const g = s.getContext('2d', { willReadFrequently: true });
-        g.drawImage(c, 0, 0);
-        const d = new Uint32Array(g.getImageData(0, 0, s.width, s.height).data.buffer);
-        let h = 2166136261;
-        for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 16777619);
-        return h;
-    });
+    const hash = () => page.evaluate(readCanvas, true);
     const end = Date.now() + timeout;
     let last = await hash();
     let since = Date.now();
