@@ -3,8 +3,9 @@
 set(WUXAL_SITE ${CMAKE_BINARY_DIR}/site)
 
 # The tunes rendered to Ogg Vorbis, which the browser plays where it plays no modules.
+set(WUXAL_TUNE_MODULES track1.xm track2.mod)
 set(WUXAL_TUNES)
-foreach(tune track1.xm track2.mod)
+foreach(tune ${WUXAL_TUNE_MODULES})
   get_filename_component(name ${tune} NAME_WE)
   set(ogg ${CMAKE_BINARY_DIR}/tunes/${name}.ogg)
   add_custom_command(OUTPUT ${ogg}
@@ -20,9 +21,15 @@ add_custom_target(wuxal_tunes DEPENDS ${WUXAL_TUNES})
 # SHELL: keeps CMake from merging the repeated option.
 set(WUXAL_PRELOAD "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/images@/images")
 file(GLOB WUXAL_EFFECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/sounds/*.wav)
-foreach(file ${WUXAL_EFFECTS} ${WUXAL_TUNES})
+foreach(file ${WUXAL_EFFECTS})
   get_filename_component(name ${file} NAME)
   list(APPEND WUXAL_PRELOAD "SHELL:--preload-file ${file}@/sounds/${name}")
+endforeach()
+# Each tune's rendering takes the module's own name: the game loads the module's path, and the browser's
+# decoder goes by the bytes, never by the name.
+foreach(tune ${WUXAL_TUNE_MODULES})
+  get_filename_component(name ${tune} NAME_WE)
+  list(APPEND WUXAL_PRELOAD "SHELL:--preload-file ${CMAKE_BINARY_DIR}/tunes/${name}.ogg@/sounds/${tune}")
 endforeach()
 file(GLOB WUXAL_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/images/*)
 

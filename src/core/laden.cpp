@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <string>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -24,16 +23,10 @@ T* withRetry(const char* path, Load load)
 
 #ifdef __EMSCRIPTEN__
 
-// The browser's mixer decodes no modules: the site carries each tune rendered to Ogg Vorbis, beside the
-// module and named like it ("sounds/track1.xm" is "sounds/track1.ogg").
+// The browser's mixer plays no modules; the site holds each tune's rendering under the module's name.
 Mix_Music* loadModule(const char* path)
 {
-    std::string rendered = path;
-    const std::string::size_type dot = rendered.rfind('.');
-    if (dot != std::string::npos && rendered.find('/', dot) == std::string::npos)
-        rendered.erase(dot);
-    rendered += ".ogg";
-    return Mix_LoadMUS(rendered.c_str());
+    return Mix_LoadMUS(path);
 }
 
 #else

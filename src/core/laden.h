@@ -8,5 +8,5 @@
 SDL_Surface* loadImage(const char* path);
 Mix_Chunk* loadSound(const char* path);
 // Tunes are modules (XM, MOD), read from the file mapped into memory; a missing, empty or unmappable file
-// and a folder yield null. In the browser the module's Ogg rendering beside it plays instead.
+// and a folder yield null. In the browser the tune's rendering stored under the module's name plays instead.
 Mix_Music* loadMusic(const char* path);

@@ -167,7 +167,8 @@ async function work() {
             await W.sleep(wait);
             const m1 = await metrics(cdp); const s1 = sample(pid);
             const d = delta(s0, s1);
-            return { task: m1.task - m0.task, script: m1.script - m0.script, renderer: d.renderer?.cpu || 0, all: total(d).cpu };
+            return { task: m1.task - m0.task, script: m1.script - m0.script, main: d['renderer thread main']?.cpu || 0,
+                renderer: d.renderer?.cpu || 0, all: total(d).cpu };
         };
         // The floor: the median of three windows with nothing done, each kind of figure by itself.
         const floors = [];
@@ -197,16 +198,18 @@ async function work() {
         }
         console.log(`\nCPU time of an action beyond its designed pauses (ms; medians; a 3 s window with nothing done costs` +
             ` ${f1(floor.task)} ms on the main thread, ${f1(floor.renderer)} ms in the renderer, ${f1(floor.all)} ms in all of Chromium)\n`);
-        row('action', 'pauses ms', 'main thread busy ms', 'of it script ms', 'renderer CPU ms', 'all Chromium CPU ms', 'main thread / pauses');
-        row('---', '---:', '---:', '---:', '---:', '---:', '---:');
+        row('action', 'pauses ms', 'main thread busy ms', 'of it script ms', 'main thread CPU ms', 'renderer CPU ms', 'all Chromium CPU ms', 'main thread busy / pauses', 'main thread CPU / pauses');
+        row('---', '---:', '---:', '---:', '---:', '---:', '---:', '---:', '---:');
         for (const [name, list, pauses] of [[`roll (${ROLLS})`, rolls, ROLL_PAUSES], [`game to menu (${CHANGES})`, changes, CHANGE_PAUSES],
             [`menu to high scores (${CHANGES})`, tables, CHANGE_PAUSES]]) {
             const m = (k) => median(list.map((x) => x[k] - floor[k]));
-            row(name, pauses, f1(m('task')), f1(m('script')), f1(m('renderer')), f1(m('all')), `${f1(100 * m('task') / pauses)} %`);
+            row(name, pauses, f1(m('task')), f1(m('script')), f1(m('main')), f1(m('renderer')), f1(m('all')), `${f1(100 * m('task') / pauses)} %`,
+                `${f1(100 * m('main') / pauses)} %`);
         }
-        result.roll = median(rolls.map((x) => x.task - floor.task)) / ROLL_PAUSES;
-        result.change = median(changes.map((x) => x.task - floor.task)) / CHANGE_PAUSES;
-        result.table = median(tables.map((x) => x.task - floor.task)) / CHANGE_PAUSES;
+        const share = (list, k, pauses) => median(list.map((x) => x[k] - floor[k])) / pauses;
+        for (const k of ['task', 'main']) {
+            result[k] = { roll: share(rolls, k, ROLL_PAUSES), change: share(changes, k, CHANGE_PAUSES), table: share(tables, k, CHANGE_PAUSES) };
+        }
 
         // Idle on the game screen: with the music playing, as a visitor's first press starts it, and with the
         // music switched off in the menu.
@@ -249,8 +252,10 @@ row('figure', 'measured', 'goal');
 row('---', '---:', '---:');
 row('first visit, gzipped', `${(visits.gz / 1e6).toFixed(2)} MB`, '<= 3 MB');
 row('first frame after navigation', `${f1(visits.firstFrame)} ms`, '<= 1500 ms');
-row('roll: main thread busy / pauses', `${f1(100 * w.roll)} %`, '<= 5 %');
-row('change of screen, game to menu: main thread busy / pauses', `${f1(100 * w.change)} %`, '<= 20 %');
-row('change of screen, menu to high scores: main thread busy / pauses', `${f1(100 * w.table)} %`, '<= 20 %');
+for (const [k, what] of [['task', 'main thread busy'], ['main', 'main thread CPU']]) {
+    row(`roll: ${what} / pauses`, `${f1(100 * w[k].roll)} %`, '<= 5 %');
+    row(`change of screen, game to menu: ${what} / pauses`, `${f1(100 * w[k].change)} %`, '<= 20 %');
+    row(`change of screen, menu to high scores: ${what} / pauses`, `${f1(100 * w[k].table)} %`, '<= 20 %');
+}
 row('idle, music off: main thread busy', `${(w.idle.task / IDLE_S / 10).toFixed(3)} % of a core`, '<= 0.1 %');
 row('idle, music off: renderer main thread wake-ups', `${f1(main.switches / IDLE_S)} /s`, '<= 2 /s');
