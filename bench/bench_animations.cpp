@@ -9,7 +9,6 @@
 #include "app/spiel.h"
 #include "support.h"
 
-#include "SDL_syswm.h"
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -60,12 +59,6 @@ void redraw(spiel& game)
 }
 
 } // namespace
-
-// The event loop is fed by the seam here: there is no window connection to wait on.
-extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
-{
-    return 0;
-}
 
 int main()
 {
