@@ -198,14 +198,20 @@ bool isFullscreenKey(const SDL_Event& event)
     return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
 }
 
-Uint16 toPictureX(int x)
+// A point and a distance of the window in the picture.
+int pictureX(int windowX)
 {
-    return Uint16(scaling::toPicture(x, shown.offsetX, shown.scale));
+    return scaling::toPicture(windowX, shown.offsetX, shown.scale);
 }
 
-Uint16 toPictureY(int y)
+int pictureY(int windowY)
 {
-    return Uint16(scaling::toPicture(y, shown.offsetY, shown.scale));
+    return scaling::toPicture(windowY, shown.offsetY, shown.scale);
+}
+
+int pictureDistance(int windowDistance)
+{
+    return windowDistance / shown.scale;
 }
 
 // The pointer's events in the picture's coordinates. A point outside the picture stays outside it: left of
@@ -214,15 +220,15 @@ void toPictureCoordinates(SDL_Event& event)
 {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        event.motion.x = toPictureX(event.motion.x);
-        event.motion.y = toPictureY(event.motion.y);
-        event.motion.xrel = Sint16(event.motion.xrel / shown.scale);
-        event.motion.yrel = Sint16(event.motion.yrel / shown.scale);
+        event.motion.x = Uint16(pictureX(event.motion.x));
+        event.motion.y = Uint16(pictureY(event.motion.y));
+        event.motion.xrel = Sint16(pictureDistance(event.motion.xrel));
+        event.motion.yrel = Sint16(pictureDistance(event.motion.yrel));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        event.button.x = toPictureX(event.button.x);
-        event.button.y = toPictureY(event.button.y);
+        event.button.x = Uint16(pictureX(event.button.x));
+        event.button.y = Uint16(pictureY(event.button.y));
         break;
     default:
         break;
@@ -262,9 +268,9 @@ Uint8 pointerPosition(int* x, int* y)
     int windowY = 0;
     const Uint8 buttons = SDL_GetMouseState(&windowX, &windowY);
     if (x)
-        *x = scaling::toPicture(windowX, shown.offsetX, shown.scale);
+        *x = pictureX(windowX);
     if (y)
-        *y = scaling::toPicture(windowY, shown.offsetY, shown.scale);
+        *y = pictureY(windowY);
     return buttons;
 }
 
@@ -274,9 +280,9 @@ Uint8 pointerMotion(int* dx, int* dy)
     int windowDy = 0;
     const Uint8 buttons = SDL_GetRelativeMouseState(&windowDx, &windowDy);
     if (dx)
-        *dx = windowDx / shown.scale;
+        *dx = pictureDistance(windowDx);
     if (dy)
-        *dy = windowDy / shown.scale;
+        *dy = pictureDistance(windowDy);
     return buttons;
 }
 
@@ -368,11 +374,12 @@ bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const
 }
 
 // sdl12-compat shows every update by converting all of the window's pixels twice inside SDL2, into its
-// texture and from there into the window: an enlarged window cost four times as much to show as the picture
-// itself, whatever had changed. There the enlarged picture goes into an image shared with the X server, and
-// X copies just the changed rectangle into the window. SDL then never draws in the window after opening it,
-// since nothing updates its own surface. Only where the image has the window's own pixels (32 bits, the same
-// colours and byte order) and X shares memory with the game; anywhere else SDL shows the window.
+// texture and from there into the window: showing a rectangle cost as much as showing the whole window, and
+// an enlarged window four times as much as the picture itself. On X the window's pixels therefore go into an
+// image shared with the X server instead, and X copies just the changed rectangle into the window. SDL then
+// never draws in the window after opening it, since nothing updates its own surface. Only where the image
+// has the window's own pixels (32 bits, the same colours and byte order) and X shares memory with the game;
+// anywhere else SDL shows the window.
 struct SharedImage {
     Display* display = nullptr;
     Window window = 0;
@@ -435,9 +442,8 @@ SDL_Surface* imagePastSdl()
     if (shared.display)
         freeSharedImage();
     SDL_SysWMinfo info;
-    // Classic SDL shows a rectangle as it is, and a whole window of its own, in fullscreen, costs SDL2 no
-    // more than the picture's size does.
-    if (!onSdl12Compat() || shown.fullscreen || shown.scale < 2 || !xWindow(info))
+    // Classic SDL has X copy just the rectangle already.
+    if (!onSdl12Compat() || !xWindow(info))
         return nullptr;
     Display* display = info.info.x11.display;
     const SDL_PixelFormat* format = shown.window->format;

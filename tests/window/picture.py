@@ -2,6 +2,8 @@
 """Pictures of the game's window, kept in files and compared: is one the other enlarged by a whole number?
 
 Usage: picture.py save WINDOW FILE          (DISPLAY set; WINDOW "root" takes the whole display)
+       picture.py cover WINDOW                covers the window with another for a moment, so that it has to
+                                              draw itself again
        picture.py enlarged SMALL BIG SCALE [X Y]
 The second exits with 0 when BIG shows SMALL with each pixel as a SCALE x SCALE square, its corner at (X, Y)
 and black around it (at 0 0 and nothing around unless given), and says otherwise where it does not.
@@ -16,6 +18,11 @@ def save(window, path):
     with open(path, "wb") as f:
         f.write(f"{width} {height} {pixel}\n".encode())
         f.write(b"".join(rows))
+
+
+def cover(window):
+    import ximage
+    ximage.cover(ximage.open_display(), int(window, 0))
 
 
 def load(path):
@@ -55,6 +62,9 @@ def enlarged(small, big, scale, x, y):
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "save":
         save(sys.argv[2], sys.argv[3])
+        return 0
+    if len(sys.argv) == 3 and sys.argv[1] == "cover":
+        cover(sys.argv[2])
         return 0
     if len(sys.argv) in (5, 7) and sys.argv[1] == "enlarged":
         x, y = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) == 7 else (0, 0)

@@ -77,6 +77,10 @@ for setting in 1 2; do
     wait_still
     click "${MENU_HIGH_SCORES[@]}"
     save_picture "table.$setting"
+    python3 "$ROOT/tests/window/picture.py" cover "$window"
+    save_picture "uncovered.$setting"
+    check "at scale $setting the window draws itself again after it was covered" \
+        enlarged "table.$setting" "uncovered.$setting" 1
     hold_key Escape
     wait_game 5
     rm -rf "$work"
