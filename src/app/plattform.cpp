@@ -310,12 +310,12 @@ int waitEvent(SDL_Event* event)
 
 namespace {
 
-// The longest sleeps on the connection, one after the other, while nothing arrives there. sdl12-compat shows
-// an update that follows the one before within a frame (1000 ms / the display's rate, 15 ms where it knows
-// no rate) only from a look for events once that frame is over. So the first sleep after an event lasts a
-// frame at 60 Hz (and down to 56 Hz), and the look after it shows the last frame drawn; the second does the
-// same for displays down to 10 Hz. Then SDL keeps the screen saver away each time it looks for events after
-// 5 s; waking as often keeps that.
+// The longest sleeps on the connection, one after the other, while nothing arrives there. Where sdl12-compat
+// shows the window itself (without the shared image below), it shows an update that follows the one before
+// within a frame (1000 ms / the display's rate, 15 ms where it knows no rate) only from a look for events
+// once that frame is over. So the first sleep after an event lasts a frame at 60 Hz (and down to 56 Hz), and
+// the look after it shows the last frame drawn; the second does the same for displays down to 10 Hz. Then
+// SDL keeps the screen saver away each time it looks for events after 5 s; waking as often keeps that.
 const timespec sleeps[] = {{0, 17 * 1000 * 1000}, {0, 100 * 1000 * 1000}, {5, 0}};
 const int lastSleep = sizeof sleeps / sizeof sleeps[0] - 1;
 
@@ -467,12 +467,16 @@ SDL_Surface* imagePastSdl()
         return nullptr;
     }
     void* pixels = shmat(shared.segment.shmid, nullptr, 0);
-    const bool attached = pixels != reinterpret_cast<void*>(-1) &&
-                          (shared.segment.shmaddr = shared.image->data = static_cast<char*>(pixels),
-                           shared.segment.readOnly = False, attach(display, shared.segment));
+    bool attached = false;
+    if (pixels != reinterpret_cast<void*>(-1)) {
+        shared.segment.shmaddr = shared.image->data = static_cast<char*>(pixels);
+        shared.segment.readOnly = False;
+        attached = attach(display, shared.segment);
+    }
     // Marked for removal now that both sides hold it (or one failed): it goes when the last lets go.
     shmctl(shared.segment.shmid, IPC_RMID, nullptr);
     if (!attached) {
+        // Not the server's to let go of: freeSharedImage would ask it to.
         if (shared.segment.shmaddr)
             shmdt(shared.segment.shmaddr);
         shared.segment.shmaddr = nullptr;
