@@ -29,6 +29,11 @@ def load(path):
     with open(path, "rb") as f:
         width, height, pixel = (int(v) for v in f.readline().split())
         data = f.read()
+    if pixel == 4:
+        # The fourth byte of a pixel on a display of 24 bits shows nothing, and what it holds depends on the
+        # way the pixels came: only the colours count.
+        data = bytearray(data)
+        data[3::4] = bytes(len(data) // 4)
     line = width * pixel
     return width, height, pixel, [data[y * line:(y + 1) * line] for y in range(height)]
 
@@ -50,7 +55,7 @@ def enlarged(small, big, scale, x, y):
                              for i in range(sw))
     if wrong:
         print(f"{big} differs from {small} enlarged {scale} times in {wrong} places")
-    # Black: no colour in the three bytes of red, green and blue, whatever a fourth holds.
+    # Black: no colour in the three bytes of red, green and blue.
     black = [(row, column) for row in range(bh) for column in range(0, bw, 3)
              if not (y <= row < y + sh * scale and x <= column < x + sw * scale)
              and any(brows[row][column * bp:column * bp + 3])]
