@@ -9,7 +9,7 @@
 #include "app/spiel.h"
 #include "support.h"
 
-#include "SDL_syswm.h"
+#include <poll.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -61,10 +61,12 @@ void redraw(spiel& game)
 
 } // namespace
 
-// The event loop is fed by the seam here: there is no window connection to wait on.
-extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
+// The window's connection never has anything to read: the seam hands over the events. Reported as closed,
+// it ends the game's sleep on it at once.
+extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
 {
-    return 0;
+    fds[0].revents = POLLNVAL;
+    return 1;
 }
 
 int main()

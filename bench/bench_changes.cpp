@@ -5,7 +5,7 @@
 #include "presses.h"
 #include "support.h"
 
-#include "SDL_syswm.h"
+#include <poll.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdlib>
@@ -77,10 +77,12 @@ void closeStep()
 
 } // namespace
 
-// No window connection to wait on: the presses come from here.
-extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
+// The window's connection never has anything to read: the scripted presses come from SDL_WaitEvent. Reported
+// as closed, it ends the game's sleep on it at once.
+extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
 {
-    return 0;
+    fds[0].revents = POLLNVAL;
+    return 1;
 }
 
 extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)

@@ -5,8 +5,7 @@
 #include "presses.h"
 #include "support.h"
 
-#include "SDL_syswm.h"
-
+#include <poll.h>
 
 namespace {
 
@@ -23,9 +22,12 @@ Point pointer = {0, 0};
 
 } // namespace
 
-extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
+// The window's connection never has anything to read: the scripted presses come from SDL_WaitEvent. Reported
+// as closed, it ends the game's sleep on it at once.
+extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
 {
-    return 0;
+    fds[0].revents = POLLNVAL;
+    return 1;
 }
 
 // Called each time the loop is ready for the next event, so every press before it has been handled.

@@ -1,7 +1,7 @@
 // Start-up time: from main to the first wait for an event, with the game screen drawn and shown.
 #include "app/spiel.h"
 
-#include "SDL_syswm.h"
+#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +34,9 @@ double msBetween(const timespec& from, const timespec& to)
 
 } // namespace
 
-// The event loop asks for the window's connection only when it is about to wait; without one it
-// waits in SDL_WaitEvent. Whichever comes first is the first wait.
-extern "C" int __wrap_SDL_GetWMInfo(SDL_SysWMinfo*)
+// On X the event loop first sleeps on the window's connection, unless SDL already holds an event; without X
+// it waits in SDL_WaitEvent. Whichever comes first is the first wait.
+extern "C" int __wrap_ppoll(pollfd*, nfds_t, const timespec*, const sigset_t*)
 {
     firstWait();
 }

@@ -12,10 +12,13 @@
 #include "SDL_syswm.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <poll.h>
+#include <sys/shm.h>
 #include <unistd.h>
 #endif
 
@@ -83,6 +86,8 @@ namespace {
 struct Shown {
     SDL_Surface* window = nullptr;  /* SDL's */
     SDL_Surface* picture = nullptr; /* the game's, owned here */
+    SDL_Surface* canvas = nullptr;  /* the window's pixels as the picture is enlarged into them: SDL's window,
+                                       or an image that X shows past SDL */
     int width = 0, height = 0;      /* the desktop's, as SDL saw it before the first window */
     int windowedScale = 1;
     bool fullscreen = false;
@@ -91,6 +96,19 @@ struct Shown {
 };
 
 Shown shown;
+
+// For a new window: an image of the window's size that X shows past SDL, or nullptr where the window is shown
+// by SDL. The image stays the platform's until the next call.
+SDL_Surface* imagePastSdl();
+// Has X show rectangle r of that image in the window; false where there is none.
+bool showPastSdl(const SDL_Rect& r);
+
+// Has the display show rectangle r of the canvas.
+void showCanvas(SDL_Rect r)
+{
+    if (!showPastSdl(r))
+        SDL_UpdateRects(shown.window, 1, &r);
+}
 
 bool sameColours(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 {
@@ -120,10 +138,17 @@ bool openAs(bool fullscreen, int depth)
     shown.scale = scale;
     shown.offsetX = (window->w - layout::screenWidth * scale) / 2;
     shown.offsetY = (window->h - layout::screenHeight * scale) / 2;
+    SDL_Surface* image = imagePastSdl();
+    shown.canvas = image ? image : window;
     return true;
 }
 
-// Copies the rectangles of the picture into the window, enlarged, and has SDL show them.
+SDL_Rect wholeWindow()
+{
+    return SDL_Rect{0, 0, Uint16(shown.window->w), Uint16(shown.window->h)};
+}
+
+// Copies the rectangles of the picture into the window, enlarged, and has them shown.
 void present(SDL_Surface* screen, int count, SDL_Rect* rects)
 {
     if (screen != shown.picture) {
@@ -133,14 +158,14 @@ void present(SDL_Surface* screen, int count, SDL_Rect* rects)
     if (!shown.window)
         return;
     for (int i = 0; i < count; ++i) {
-        if (SDL_MUSTLOCK(shown.window) && SDL_LockSurface(shown.window) < 0)
+        if (SDL_MUSTLOCK(shown.canvas) && SDL_LockSurface(shown.canvas) < 0)
             return;
-        SDL_Rect changed = scaling::enlarge(shown.picture, rects[i], shown.window, shown.scale, shown.offsetX,
+        SDL_Rect changed = scaling::enlarge(shown.picture, rects[i], shown.canvas, shown.scale, shown.offsetX,
                                             shown.offsetY);
-        if (SDL_MUSTLOCK(shown.window))
-            SDL_UnlockSurface(shown.window);
+        if (SDL_MUSTLOCK(shown.canvas))
+            SDL_UnlockSurface(shown.canvas);
         if (changed.w > 0 && changed.h > 0)
-            SDL_UpdateRects(shown.window, 1, &changed);
+            showCanvas(changed);
     }
 }
 
@@ -149,10 +174,10 @@ void showWholePicture()
 {
     if (!shown.window)
         return;
-    SDL_FillRect(shown.window, nullptr, SDL_MapRGB(shown.window->format, 0, 0, 0));
+    SDL_FillRect(shown.canvas, nullptr, SDL_MapRGB(shown.canvas->format, 0, 0, 0));
     SDL_Rect all = layout::wholeScreen;
     present(shown.picture, 1, &all);
-    SDL_UpdateRect(shown.window, 0, 0, 0, 0);
+    showCanvas(wholeWindow());
 }
 
 // F11: fullscreen, or the window back. The picture keeps its surface and its format; where the new window
@@ -173,14 +198,20 @@ bool isFullscreenKey(const SDL_Event& event)
     return (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
 }
 
-Uint16 toPictureX(int x)
+// A point and a distance of the window in the picture.
+int pictureX(int windowX)
 {
-    return Uint16(scaling::toPicture(x, shown.offsetX, shown.scale));
+    return scaling::toPicture(windowX, shown.offsetX, shown.scale);
 }
 
-Uint16 toPictureY(int y)
+int pictureY(int windowY)
 {
-    return Uint16(scaling::toPicture(y, shown.offsetY, shown.scale));
+    return scaling::toPicture(windowY, shown.offsetY, shown.scale);
+}
+
+int pictureDistance(int windowDistance)
+{
+    return windowDistance / shown.scale;
 }
 
 // The pointer's events in the picture's coordinates. A point outside the picture stays outside it: left of
@@ -189,15 +220,15 @@ void toPictureCoordinates(SDL_Event& event)
 {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        event.motion.x = toPictureX(event.motion.x);
-        event.motion.y = toPictureY(event.motion.y);
-        event.motion.xrel = Sint16(event.motion.xrel / shown.scale);
-        event.motion.yrel = Sint16(event.motion.yrel / shown.scale);
+        event.motion.x = Uint16(pictureX(event.motion.x));
+        event.motion.y = Uint16(pictureY(event.motion.y));
+        event.motion.xrel = Sint16(pictureDistance(event.motion.xrel));
+        event.motion.yrel = Sint16(pictureDistance(event.motion.yrel));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        event.button.x = toPictureX(event.button.x);
-        event.button.y = toPictureY(event.button.y);
+        event.button.x = Uint16(pictureX(event.button.x));
+        event.button.y = Uint16(pictureY(event.button.y));
         break;
     default:
         break;
@@ -237,9 +268,9 @@ Uint8 pointerPosition(int* x, int* y)
     int windowY = 0;
     const Uint8 buttons = SDL_GetMouseState(&windowX, &windowY);
     if (x)
-        *x = scaling::toPicture(windowX, shown.offsetX, shown.scale);
+        *x = pictureX(windowX);
     if (y)
-        *y = scaling::toPicture(windowY, shown.offsetY, shown.scale);
+        *y = pictureY(windowY);
     return buttons;
 }
 
@@ -249,9 +280,9 @@ Uint8 pointerMotion(int* dx, int* dy)
     int windowDy = 0;
     const Uint8 buttons = SDL_GetRelativeMouseState(&windowDx, &windowDy);
     if (dx)
-        *dx = windowDx / shown.scale;
+        *dx = pictureDistance(windowDx);
     if (dy)
-        *dy = windowDy / shown.scale;
+        *dy = pictureDistance(windowDy);
     return buttons;
 }
 
@@ -269,7 +300,7 @@ int waitEvent(SDL_Event* event)
         }
         // A window uncovered again: its pixels still hold the enlarged picture, only the display lost it.
         if (event->type == SDL_VIDEOEXPOSE && shown.window)
-            SDL_UpdateRect(shown.window, 0, 0, 0, 0);
+            showCanvas(wholeWindow());
         toPictureCoordinates(*event);
         return got;
     }
@@ -279,12 +310,12 @@ int waitEvent(SDL_Event* event)
 
 namespace {
 
-// The longest sleeps on the connection, one after the other, while nothing arrives there. sdl12-compat shows
-// an update that follows the one before within a frame (1000 ms / the display's rate, 15 ms where it knows
-// no rate) only from a look for events once that frame is over. So the first sleep after an event lasts a
-// frame at 60 Hz (and down to 56 Hz), and the look after it shows the last frame drawn; the second does the
-// same for displays down to 10 Hz. Then SDL keeps the screen saver away each time it looks for events after
-// 5 s; waking as often keeps that.
+// The longest sleeps on the connection, one after the other, while nothing arrives there. Where sdl12-compat
+// shows the window itself (without the shared image below), it shows an update that follows the one before
+// within a frame (1000 ms / the display's rate, 15 ms where it knows no rate) only from a look for events
+// once that frame is over. So the first sleep after an event lasts a frame at 60 Hz (and down to 56 Hz), and
+// the look after it shows the last frame drawn; the second does the same for displays down to 10 Hz. Then
+// SDL keeps the screen saver away each time it looks for events after 5 s; waking as often keeps that.
 const timespec sleeps[] = {{0, 17 * 1000 * 1000}, {0, 100 * 1000 * 1000}, {5, 0}};
 const int lastSleep = sizeof sleeps / sizeof sleeps[0] - 1;
 
@@ -342,9 +373,134 @@ bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const
     return (connection.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
+// sdl12-compat shows every update by converting all of the window's pixels twice inside SDL2, into its
+// texture and from there into the window: showing a rectangle cost as much as showing the whole window, and
+// an enlarged window four times as much as the picture itself. On X the window's pixels therefore go into an
+// image shared with the X server instead, and X copies just the changed rectangle into the window. SDL then
+// never draws in the window after opening it, since nothing updates its own surface. Only where the image
+// has the window's own pixels (32 bits, the same colours and byte order) and X shares memory with the game;
+// anywhere else SDL shows the window.
+struct SharedImage {
+    Display* display = nullptr;
+    Window window = 0;
+    GC gc = nullptr;
+    XShmSegmentInfo segment = {};
+    XImage* image = nullptr;
+    SDL_Surface* canvas = nullptr; /* over the image's pixels */
+};
+
+SharedImage shared;
+
+void freeSharedImage()
+{
+    SDL_FreeSurface(shared.canvas);
+    if (shared.segment.shmaddr) {
+        XShmDetach(shared.display, &shared.segment);
+        // The server lets go of the segment before the game does.
+        XSync(shared.display, False);
+        shmdt(shared.segment.shmaddr);
+    }
+    if (shared.image) {
+        shared.image->data = nullptr; /* the segment's, gone above */
+        XDestroyImage(shared.image);
+    }
+    if (shared.gc)
+        XFreeGC(shared.display, shared.gc);
+    shared = SharedImage{};
+}
+
+bool attachFailed = false;
+
+int noteAttachFailure(Display*, XErrorEvent*)
+{
+    attachFailed = true;
+    return 0;
+}
+
+// Shares the segment with the server; false where the server cannot (a display on another machine).
+bool attach(Display* display, XShmSegmentInfo& segment)
+{
+    attachFailed = false;
+    XErrorHandler before = XSetErrorHandler(noteAttachFailure);
+    XShmAttach(display, &segment);
+    XSync(display, False);
+    XSetErrorHandler(before);
+    return !attachFailed;
+}
+
+bool sameAsHost(const XImage* image)
+{
+    return image->byte_order == (SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst);
+}
+
 } // namespace
 
 namespace {
+
+SDL_Surface* imagePastSdl()
+{
+    if (shared.display)
+        freeSharedImage();
+    SDL_SysWMinfo info;
+    // Classic SDL has X copy just the rectangle already.
+    if (!onSdl12Compat() || !xWindow(info))
+        return nullptr;
+    Display* display = info.info.x11.display;
+    const SDL_PixelFormat* format = shown.window->format;
+    XWindowAttributes window;
+    if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, info.info.x11.window, &window) ||
+        format->BytesPerPixel != 4 || window.visual->red_mask != format->Rmask ||
+        window.visual->green_mask != format->Gmask || window.visual->blue_mask != format->Bmask)
+        return nullptr;
+    shared.display = display;
+    shared.window = info.info.x11.window;
+    shared.image = XShmCreateImage(display, window.visual, unsigned(window.depth), ZPixmap, nullptr,
+                                   &shared.segment, unsigned(shown.window->w), unsigned(shown.window->h));
+    if (!shared.image || shared.image->bits_per_pixel != 32 || !sameAsHost(shared.image)) {
+        freeSharedImage();
+        return nullptr;
+    }
+    shared.segment.shmid = shmget(IPC_PRIVATE, size_t(shared.image->bytes_per_line) * size_t(shared.image->height),
+                                  IPC_CREAT | 0600);
+    if (shared.segment.shmid < 0) {
+        freeSharedImage();
+        return nullptr;
+    }
+    void* pixels = shmat(shared.segment.shmid, nullptr, 0);
+    bool attached = false;
+    if (pixels != reinterpret_cast<void*>(-1)) {
+        shared.segment.shmaddr = shared.image->data = static_cast<char*>(pixels);
+        shared.segment.readOnly = False;
+        attached = attach(display, shared.segment);
+    }
+    // Marked for removal now that both sides hold it (or one failed): it goes when the last lets go.
+    shmctl(shared.segment.shmid, IPC_RMID, nullptr);
+    if (!attached) {
+        // Not the server's to let go of: freeSharedImage would ask it to.
+        if (shared.segment.shmaddr)
+            shmdt(shared.segment.shmaddr);
+        shared.segment.shmaddr = nullptr;
+        freeSharedImage();
+        return nullptr;
+    }
+    shared.gc = XCreateGC(display, shared.window, 0, nullptr);
+    shared.canvas = SDL_CreateRGBSurfaceFrom(shared.image->data, shown.window->w, shown.window->h, 32,
+                                             shared.image->bytes_per_line, format->Rmask, format->Gmask,
+                                             format->Bmask, 0);
+    if (!shared.canvas)
+        freeSharedImage();
+    return shared.canvas;
+}
+
+bool showPastSdl(const SDL_Rect& r)
+{
+    if (!shared.canvas)
+        return false;
+    XShmPutImage(shared.display, shared.window, shared.gc, shared.image, r.x, r.y, r.x, r.y, r.w, r.h, False);
+    // Until the server has copied the rectangle, the next change to the image could show with it.
+    XSync(shared.display, False);
+    return true;
+}
 
 int waitForSdl(SDL_Event* event)
 {
@@ -377,6 +533,16 @@ int waitForSdl(SDL_Event* event)
 #else
 
 namespace {
+
+SDL_Surface* imagePastSdl()
+{
+    return nullptr;
+}
+
+bool showPastSdl(const SDL_Rect&)
+{
+    return false;
+}
 
 // Without X the wait is SDL's own: it looks for events every 10 ms, and so shows sdl12-compat's last frame
 // within 10 ms of its frame.

@@ -1,6 +1,7 @@
 # The window at other scales, on a display of 1920 x 1080 of its own: its size by default, with WUXAL_SCALE
 # and after F11; each screen at scale 2 and on the whole display is the scale-1 screen enlarged, pixel for
-# pixel; a whole game at scale 2. Sourced by scripts/window-test, which runs its other tests at scale 1.
+# pixel, also after the window was covered and on a display that shares no memory with the game; a whole game
+# at scale 2. Sourced by scripts/window-test, which runs its other tests at scale 1.
 shared_display="$DISPLAY"
 shared_xvfb="$XVFB_PID"
 start_xvfb 1920x1080 || exit 1
@@ -77,6 +78,10 @@ for setting in 1 2; do
     wait_still
     click "${MENU_HIGH_SCORES[@]}"
     save_picture "table.$setting"
+    python3 "$ROOT/tests/window/picture.py" cover "$window"
+    save_picture "uncovered.$setting"
+    check "at scale $setting the window draws itself again after it was covered" \
+        enlarged "table.$setting" "uncovered.$setting" 1
     hold_key Escape
     wait_game 5
     rm -rf "$work"
@@ -93,6 +98,17 @@ SHOTS="$pictures"
 source "$ROOT/tests/window/whole_game.sh"
 check "the whole game ran at scale 2 (scale $scale)" [ "$scale" = 2 ]
 unset LAUNCH SHOTS
+
+echo "-- a display without shared memory"
+stop_xvfb
+start_xvfb 1920x1080 -extension MIT-SHM || exit 1
+check "window opens at scale 2 on a display without shared memory" start_scaled 2
+save_picture start.unshared
+check "without shared memory the start screen at scale 2 is the scale-1 screen enlarged" \
+    enlarged start.1 start.unshared 2
+hold_key Escape
+wait_game 5
+rm -rf "$work"
 
 stop_xvfb
 export DISPLAY="$shared_display"

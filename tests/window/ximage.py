@@ -1,6 +1,7 @@
 """A window's pixels straight from the X server, through Xlib: a screenshot program would start too late."""
 import ctypes
 import sys
+import time
 
 
 class XImage(ctypes.Structure):
@@ -20,6 +21,15 @@ xlib.XFree.argtypes = [ctypes.c_void_p]
 xlib.XDefaultRootWindow.restype = ctypes.c_ulong
 xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 xlib.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+xlib.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
+xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+xlib.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 
 def open_display():
@@ -56,3 +66,18 @@ def picture(display, window):
     xlib.XFree(image.contents.data)
     xlib.XFree(image)
     return width, height, pixel, [data[y * line:y * line + width * pixel] for y in range(height)]
+
+
+def cover(display, window):
+    """Lays a white window over the window for half a second and takes it away again."""
+    width, height = size(display, window)
+    x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    xlib.XTranslateCoordinates(display, window, root(display), 0, 0, ctypes.byref(x), ctypes.byref(y),
+                               ctypes.byref(child))
+    over = xlib.XCreateSimpleWindow(display, root(display), x.value, y.value, width, height, 0, 0, 0xFFFFFF)
+    xlib.XMapRaised(display, over)
+    xlib.XSync(display, 0)
+    time.sleep(0.5)
+    xlib.XDestroyWindow(display, over)
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
