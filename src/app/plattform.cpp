@@ -378,7 +378,8 @@ bool sleepOnConnection(const SDL_SysWMinfo& info, const timespec& longest, const
 // an enlarged window four times as much as the picture itself. On X the window's pixels therefore go into an
 // image shared with the X server instead, and X copies just the changed rectangle into the window. SDL then
 // never draws in the window after opening it, since nothing updates its own surface. Only where the image
-// has the window's own pixels (32 bits, the same colours and byte order) and X shares memory with the game;
+// has the window's own pixels (32 bits, the same colours and byte order, and a depth of 24, so that no byte of
+// the game's pixels is taken for the window's transparency) and X shares memory with the game;
 // anywhere else SDL shows the window.
 struct SharedImage {
     Display* display = nullptr;
@@ -449,7 +450,7 @@ SDL_Surface* imagePastSdl()
     const SDL_PixelFormat* format = shown.window->format;
     XWindowAttributes window;
     if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, info.info.x11.window, &window) ||
-        format->BytesPerPixel != 4 || window.visual->red_mask != format->Rmask ||
+        format->BytesPerPixel != 4 || window.depth != 24 || window.visual->red_mask != format->Rmask ||
         window.visual->green_mask != format->Gmask || window.visual->blue_mask != format->Bmask)
         return nullptr;
     shared.display = display;
