@@ -14,7 +14,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libx11-dev)
+BUILD_PACKAGES=(build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libx11-dev libxext-dev)
 
 # unpack_sdl12_compat DIR: unpacks sdl12-compat (the SDL 1.2 of newer distributions, on top of SDL2) into
 # DIR without installing it, and prints the folder that holds its libSDL-1.2.so.0.
