@@ -9,10 +9,6 @@ mergeInto(LibraryManager.library, {
     saveFile: '/save/wuxal.conf',
     wake: null,          // resumes the game's sleep; null while the game runs
     pictureShown: false,
-    screenCanvas: null,  // the canvas the game's screen draws into, which the page's canvas shows
-    unshown: null,       // the updated part of the screen not yet shown: {left, top, right, bottom}
-    shownAt: -Infinity,  // performance.now() of the last copy to the page's canvas
-    showTimer: null,     // the copy due once a refresh has passed since the last one
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
@@ -31,7 +27,6 @@ mergeInto(LibraryManager.library, {
       // while the data loads they would hold the game's start until every one could play through.
       Module['noAudioDecoding'] = true;
       WuxalPlatform.openScreen();
-      WuxalPlatform.drawScreenOffPage();
       WuxalPlatform.blitWithoutReading();
       WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.lockPicturesFromMemory();
@@ -49,81 +44,13 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The page's canvas shows the game's screen, and a canvas keeps the attributes of its first context:
-    // taken here, before emscripten's SDL asks for a plain one. Desynchronized, the canvas reaches the display
+    // The game's screen is the page's canvas, and a canvas keeps the attributes of its first context: taken
+    // here, before emscripten's SDL asks for a plain one. Desynchronized, the canvas reaches the display
     // without a main frame of the page for every update (a roll's 64 updates cost the main thread about a
     // third); without alpha the compositor need not blend it, and the game's screen is opaque anyway.
     openScreen: function() {
       var canvas = Module['canvas'];
       if (canvas) canvas.getContext('2d', {alpha: false, desynchronized: true});
-    },
-
-    // A display shows at most one frame per refresh, but each update of the page's canvas costs the main
-    // thread a frame of its own (about half a millisecond, whatever it changes), and a roll's shaking updates
-    // every 10 ms. So the game's screen draws into a canvas off the page, and the updated parts go to the
-    // page's canvas at most once per refresh (showUpdates); the canvas off the page has the same attributes,
-    // so that every blit blends as it did on the page's.
-    drawScreenOffPage: function() {
-      var make = SDL.makeSurface;
-      SDL.makeSurface = function(width, height, flags, usePageCanvas) {
-        var surf = make.apply(SDL, arguments);
-        if (!usePageCanvas || !surf || !Module['canvas']) return surf;
-        var info = SDL.surfaces[surf];
-        var canvas = document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        info.canvas = canvas;
-        info.ctx = canvas.getContext('2d', {alpha: false});
-        WuxalPlatform.screenCanvas = canvas;
-        return surf;
-      };
-    },
-
-    // At most one copy per refresh of a 60 Hz display (what headless Chromium and most displays run at); an
-    // update within a refresh of the last copy waits for a timer, so that the last update is on the page within
-    // one refresh. A timer and no animation frames: a requestAnimationFrame makes the page run a main frame,
-    // which was dearer than the update it saves, and nothing runs while the game is still.
-    refreshMs: 1000 / 60,
-
-    showUpdates: function(count, rects) {
-      var canvas = WuxalPlatform.screenCanvas;
-      if (!canvas) return;
-      var u = WuxalPlatform.unshown;
-      for (var i = 0; i < count; i++) {
-        // emscripten's SDL_Rect is four ints: x, y, w, h.
-        var at = (rects >> 2) + 4 * i;
-        var left = Math.max(HEAP32[at], 0);
-        var top = Math.max(HEAP32[at + 1], 0);
-        var right = Math.min(HEAP32[at] + HEAP32[at + 2], canvas.width);
-        var bottom = Math.min(HEAP32[at + 1] + HEAP32[at + 3], canvas.height);
-        if (left >= right || top >= bottom) continue;
-        if (!u) u = {left: left, top: top, right: right, bottom: bottom};
-        u.left = Math.min(u.left, left);
-        u.top = Math.min(u.top, top);
-        u.right = Math.max(u.right, right);
-        u.bottom = Math.max(u.bottom, bottom);
-      }
-      WuxalPlatform.unshown = u;
-      if (!u || WuxalPlatform.showTimer !== null) return;
-      var wait = WuxalPlatform.shownAt + WuxalPlatform.refreshMs - performance.now();
-      if (wait <= 0) WuxalPlatform.showNow();
-      else WuxalPlatform.showTimer = setTimeout(WuxalPlatform.showNow, wait);
-    },
-
-    // One copy of the union of the updated rectangles: a roll's updates are the tray and the dice in it.
-    showNow: function() {
-      clearTimeout(WuxalPlatform.showTimer);
-      WuxalPlatform.showTimer = null;
-      var u = WuxalPlatform.unshown;
-      if (!u) return;
-      WuxalPlatform.unshown = null;
-      WuxalPlatform.shownAt = performance.now();
-      var w = u.right - u.left;
-      var h = u.bottom - u.top;
-      Module['canvas'].getContext('2d').drawImage(WuxalPlatform.screenCanvas, u.left, u.top, w, h, u.left, u.top, w, h);
-      if (WuxalPlatform.pictureShown) return;
-      WuxalPlatform.pictureShown = true;
-      if (Module['onFirstPicture']) Module['onFirstPicture']();
     },
 
     // After a blit onto any surface but the screen, emscripten's SDL copies the whole surface's pixels from its
@@ -550,7 +477,9 @@ mergeInto(LibraryManager.library, {
   },
 
   wuxal_picture_shown__deps: ['$WuxalPlatform'],
-  wuxal_picture_shown: function(count, rects) {
-    WuxalPlatform.showUpdates(count, rects);
+  wuxal_picture_shown: function() {
+    if (WuxalPlatform.pictureShown) return;
+    WuxalPlatform.pictureShown = true;
+    if (Module['onFirstPicture']) Module['onFirstPicture']();
   },
 });

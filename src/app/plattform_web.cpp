@@ -7,17 +7,17 @@
 extern "C" {
 // Sleeps, without running anything, until the page has input for the game.
 void wuxal_wait_for_input();
-// Tells the page which parts of the game's picture are complete, to be shown.
-void wuxal_picture_shown(int count, const SDL_Rect* rects);
+// Tells the page that a part of the game's picture is on the canvas.
+void wuxal_picture_shown();
 }
 
 namespace {
 
-// emscripten's SDL_UpdateRects does nothing; the page copies the updated parts of the game's screen into
-// the canvas it shows.
-void tellPage(SDL_Surface*, int count, SDL_Rect* rects)
+// emscripten's SDL draws every blit straight into the page's canvas, and SDL_UpdateRects does nothing; the
+// page hears when a picture is complete.
+void tellPage(SDL_Surface*, int, SDL_Rect*)
 {
-    wuxal_picture_shown(count, rects);
+    wuxal_picture_shown();
 }
 
 } // namespace
