@@ -9,7 +9,6 @@
 #include "app/spiel.h"
 #include "support.h"
 
-#include <poll.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -60,14 +59,6 @@ void redraw(spiel& game)
 }
 
 } // namespace
-
-// The window's connection never has anything to read: the seam hands over the events. Reported as closed,
-// it ends the game's sleep on it at once.
-extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
-{
-    fds[0].revents = POLLNVAL;
-    return 1;
-}
 
 int main()
 {

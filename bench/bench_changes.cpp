@@ -5,7 +5,6 @@
 #include "presses.h"
 #include "support.h"
 
-#include <poll.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdlib>
@@ -76,14 +75,6 @@ void closeStep()
 }
 
 } // namespace
-
-// The window's connection never has anything to read: the scripted presses come from SDL_WaitEvent. Reported
-// as closed, it ends the game's sleep on it at once.
-extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
-{
-    fds[0].revents = POLLNVAL;
-    return 1;
-}
 
 extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
 {

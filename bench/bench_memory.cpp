@@ -5,7 +5,6 @@
 #include "presses.h"
 #include "support.h"
 
-#include <poll.h>
 
 namespace {
 
@@ -21,14 +20,6 @@ int handed = 0;
 Point pointer = {0, 0};
 
 } // namespace
-
-// The window's connection never has anything to read: the scripted presses come from SDL_WaitEvent. Reported
-// as closed, it ends the game's sleep on it at once.
-extern "C" int __wrap_ppoll(pollfd* fds, nfds_t, const timespec*, const sigset_t*)
-{
-    fds[0].revents = POLLNVAL;
-    return 1;
-}
 
 // Called each time the loop is ready for the next event, so every press before it has been handled.
 extern "C" int __wrap_SDL_WaitEvent(SDL_Event* event)
