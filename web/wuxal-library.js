@@ -46,8 +46,9 @@ mergeInto(LibraryManager.library, {
 
     // The game's screen is the page's canvas, and a canvas keeps the attributes of its first context: taken
     // here, before emscripten's SDL asks for a plain one. Desynchronized, the canvas reaches the display
-    // without a main frame of the page for every update (a roll's 64 updates cost the main thread about a
-    // third); without alpha the compositor need not blend it, and the game's screen is opaque anyway.
+    // without a main frame of the page for every update (a roll has some 90): a page drawing 80 updates cost
+    // the main thread a third of what it cost with a plain canvas. Without alpha the compositor need not blend
+    // it, and the game's screen is opaque anyway.
     openScreen: function() {
       var canvas = Module['canvas'];
       if (canvas) canvas.getContext('2d', {alpha: false, desynchronized: true});
