@@ -2,13 +2,16 @@
 // sound under the autoplay policy, and wuxal.conf kept in IndexedDB. Linked into wuxal.js with --js-library.
 mergeInto(LibraryManager.library, {
   $WuxalPlatform__deps: ['$FS', '$IDBFS', '$SDL', '$callUserCallback', '$PATH_FS', 'SDL_LockSurface',
-    'SDL_UnlockSurface', 'SDL_ConvertSurface', 'SDL_FillRect', 'Mix_LoadWAV_RW', 'SDL_FreeRW'],
+    'SDL_UnlockSurface', 'SDL_ConvertSurface', 'SDL_FillRect', 'Mix_LoadWAV_RW', 'SDL_FreeRW', 'SDL_Delay', '$Asyncify'],
   $WuxalPlatform__postset: 'WuxalPlatform.install();',
   $WuxalPlatform: {
     saveFolder: '/save',
     saveFile: '/save/wuxal.conf',
     wake: null,          // resumes the game's sleep; null while the game runs
     pictureShown: false,
+    updated: false,      // the game has shown a picture that the page has not yet told of
+    pending: [],         // the game's drawing on its screen not yet on the canvas, in order (drawOncePerRefresh)
+    pendingSince: 0,     // when the first of it was drawn
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
@@ -30,6 +33,7 @@ mergeInto(LibraryManager.library, {
       WuxalPlatform.blitWithoutReading();
       WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.lockPicturesFromMemory();
+      WuxalPlatform.drawOncePerRefresh();
       WuxalPlatform.decodeSoundsOnce();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
@@ -38,6 +42,7 @@ mergeInto(LibraryManager.library, {
       addOnPreRun(WuxalPlatform.openStorage);
       // After the game SDL would still take every key from the page, Enter on its button too.
       addOnExit(function() {
+        WuxalPlatform.drawPending();
         ['keydown', 'keyup', 'keypress'].forEach(function(type) {
           document.removeEventListener(type, SDL.receiveEvent);
         });
@@ -133,6 +138,110 @@ mergeInto(LibraryManager.library, {
         SDL.surfaces[dst].file = null;
         return blit(src, srcrect, dst, dstrect, scale);
       };
+    },
+
+    // A roll's shaking updates the screen every 10 ms, and every task that draws on the page's canvas ends in
+    // a frame for the compositor: the canvas's pixels copied into a resource, handed over and taken back, some
+    // 0.5 ms of the main thread whatever changed, where a display shows at most one frame a refresh. So what the
+    // game draws on its screen waits in a list, and the list is drawn onto the canvas at once: when the game
+    // waits for input, and when it goes to sleep past the refresh in which the first of it was drawn (a roll's
+    // shaking then reaches the canvas every other update, 20 ms apart). Nothing is left out and nothing
+    // changes order; every picture is on the canvas before the game waits for the player. Whatever reads the
+    // screen or changes a picture that the list still draws from has the list drawn first.
+    refreshMs: 1000 / 60,
+
+    drawOncePerRefresh: function() {
+      var blit = SDL.blitSurface;
+      var fill = _SDL_FillRect;
+      var lock = _SDL_LockSurface;
+      var unlock = _SDL_UnlockSurface;
+      var make = SDL.makeSurface;
+      var sleep = _SDL_Delay;
+      var pending = WuxalPlatform.pending;
+      // Stands in for the screen's context while emscripten's blit and fill work out their rectangles; they
+      // use no more of it than this.
+      var list = {
+        globalAlpha: 1,
+        fillStyle: '',
+        save: function() {},
+        restore: function() {},
+        drawImage: function(canvas, sx, sy, sw, sh, dx, dy, dw, dh) {
+          pending.push([canvas, this.globalAlpha, sx, sy, sw, sh, dx, dy, dw, dh]);
+        },
+        fillRect: function(x, y, w, h) {
+          pending.push([this.fillStyle, x, y, w, h]);
+        },
+      };
+      var listed = function(surf, draw) {
+        if (!pending.length) WuxalPlatform.pendingSince = performance.now();
+        var info = SDL.surfaces[surf];
+        var ctx = info.ctx;
+        info.ctx = list;
+        try {
+          return draw();
+        } finally {
+          info.ctx = ctx;
+        }
+      };
+      SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
+        if (dst !== SDL.screen || src === SDL.screen) {
+          WuxalPlatform.drawPending();
+          return blit(src, srcrect, dst, dstrect, scale);
+        }
+        return listed(dst, function() { return blit(src, srcrect, dst, dstrect, scale); });
+      };
+      _SDL_FillRect = function(surf, rect, color) {
+        if (surf !== SDL.screen) {
+          WuxalPlatform.drawPending();
+          return fill(surf, rect, color);
+        }
+        return listed(surf, function() { return fill(surf, rect, color); });
+      };
+      _SDL_LockSurface = function(surf) {
+        if (surf === SDL.screen) WuxalPlatform.drawPending();
+        return lock(surf);
+      };
+      _SDL_UnlockSurface = function(surf) {
+        WuxalPlatform.drawPending();
+        return unlock(surf);
+      };
+      // A new surface may get the canvas of a freed one that the list still draws from.
+      SDL.makeSurface = function() {
+        WuxalPlatform.drawPending();
+        return make.apply(SDL, arguments);
+      };
+      // Called again as the game wakes (asyncify's rewind), when there is nothing to decide.
+      _SDL_Delay = function(ms) {
+        if (Asyncify.state === Asyncify.State.Normal && pending.length &&
+            performance.now() + ms > WuxalPlatform.pendingSince + WuxalPlatform.refreshMs) {
+          WuxalPlatform.drawPending();
+        }
+        return sleep(ms);
+      };
+    },
+
+    drawPending: function() {
+      var pending = WuxalPlatform.pending;
+      if (pending.length) {
+        var ctx = SDL.surfaces[SDL.screen].ctx;
+        for (var i = 0; i < pending.length; i++) {
+          var op = pending[i];
+          if (op.length === 5) {
+            ctx.globalAlpha = 1;
+            ctx.fillStyle = op[0];
+            ctx.fillRect(op[1], op[2], op[3], op[4]);
+          } else {
+            ctx.globalAlpha = op[1];
+            ctx.drawImage(op[0], op[2], op[3], op[4], op[5], op[6], op[7], op[8], op[9]);
+          }
+        }
+        ctx.globalAlpha = 1;
+        pending.length = 0;
+      }
+      if (WuxalPlatform.updated && !WuxalPlatform.pictureShown) {
+        WuxalPlatform.pictureShown = true;
+        if (Module['onFirstPicture']) Module['onFirstPicture']();
+      }
     },
 
     // emscripten's SDL keeps the canvases of freed surfaces and gives the last one kept to the next surface,
@@ -473,14 +582,14 @@ mergeInto(LibraryManager.library, {
   wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
   wuxal_wait_for_input: function() {
     return Asyncify.handleSleep(function(wakeUp) {
+      WuxalPlatform.drawPending();
       WuxalPlatform.wake = wakeUp;
     });
   },
 
   wuxal_picture_shown__deps: ['$WuxalPlatform'],
+  // The page hears of the first picture when it is on the canvas (drawPending).
   wuxal_picture_shown: function() {
-    if (WuxalPlatform.pictureShown) return;
-    WuxalPlatform.pictureShown = true;
-    if (Module['onFirstPicture']) Module['onFirstPicture']();
+    WuxalPlatform.updated = true;
   },
 });
