@@ -91,14 +91,7 @@ mergeInto(LibraryManager.library, {
       var convert = _SDL_ConvertSurface;
       var fill = _SDL_FillRect;
       var blit = SDL.blitSurface;
-      var pixelsOf = function(info) {
-        var pixels = WuxalPlatform.filePixels[info.file];
-        if (!pixels) {
-          pixels = info.ctx.getImageData(0, 0, info.width, info.height).data;
-          WuxalPlatform.filePixels[info.file] = pixels;
-        }
-        return pixels;
-      };
+      var pixelsOf = WuxalPlatform.pixelsOf;
       _SDL_LockSurface = function(surf) {
         var info = SDL.surfaces[surf];
         // A lock within a lock reads nothing; a surface without memory of its own takes emscripten's way.
@@ -165,7 +158,22 @@ mergeInto(LibraryManager.library, {
         fillStyle: '',
         save: function() {},
         restore: function() {},
+        source: null,
         drawImage: function(canvas, sx, sy, sw, sh, dx, dy, dw, dh) {
+          // An opaque picture drawn whole over earlier drawing hides it: a roll's shaking draws the tray's
+          // lower part in every update, over the last update's cup.
+          var info = this.source;
+          if (this.globalAlpha === 1 && sx >= 0 && sy >= 0 && sx + sw <= info.width && sy + sh <= info.height &&
+              sw === dw && sh === dh && WuxalPlatform.isOpaque(info)) {
+            var kept = 0;
+            for (var i = 0; i < pending.length; i++) {
+              var at = pending[i].length === 5 ? 1 : 6;
+              var op = pending[i];
+              if (!(op[at] >= dx && op[at + 1] >= dy && op[at] + op[at + 2] <= dx + dw && op[at + 1] + op[at + 3] <= dy + dh))
+                pending[kept++] = op;
+            }
+            pending.length = kept;
+          }
           pending.push([canvas, this.globalAlpha, sx, sy, sw, sh, dx, dy, dw, dh]);
         },
         fillRect: function(x, y, w, h) {
@@ -188,6 +196,7 @@ mergeInto(LibraryManager.library, {
           WuxalPlatform.drawPending();
           return blit(src, srcrect, dst, dstrect, scale);
         }
+        list.source = SDL.surfaces[src];
         return listed(dst, function() { return blit(src, srcrect, dst, dstrect, scale); });
       };
       _SDL_FillRect = function(surf, rect, color) {
@@ -242,6 +251,30 @@ mergeInto(LibraryManager.library, {
         WuxalPlatform.pictureShown = true;
         if (Module['onFirstPicture']) Module['onFirstPicture']();
       }
+    },
+
+    // The pixels of the file a surface still holds (its `file`), as a lock reads them: read once per file.
+    pixelsOf: function(info) {
+      var pixels = WuxalPlatform.filePixels[info.file];
+      if (!pixels) {
+        pixels = info.ctx.getImageData(0, 0, info.width, info.height).data;
+        WuxalPlatform.filePixels[info.file] = pixels;
+      }
+      return pixels;
+    },
+
+    // Whether a surface's pixels are a file's without a transparent or translucent one; asked once per file.
+    opaqueFiles: {},
+    isOpaque: function(info) {
+      if (!info.file) return false;
+      var opaque = WuxalPlatform.opaqueFiles[info.file];
+      if (opaque === undefined) {
+        var pixels = WuxalPlatform.pixelsOf(info);
+        opaque = true;
+        for (var i = 3; i < pixels.length && opaque; i += 4) opaque = pixels[i] === 255;
+        WuxalPlatform.opaqueFiles[info.file] = opaque;
+      }
+      return opaque;
     },
 
     // emscripten's SDL keeps the canvases of freed surfaces and gives the last one kept to the next surface,
