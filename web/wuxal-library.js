@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
     pictureShown: false,
     updated: false,      // the game has shown a picture that the page has not yet told of
     pending: [],         // the game's drawing on its screen not yet on the canvas, in order (drawOncePerRefresh)
-    pendingSince: 0,     // when the first of it was drawn
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
@@ -135,13 +134,16 @@ mergeInto(LibraryManager.library, {
 
     // A roll's shaking updates the screen every 10 ms, and every task that draws on the page's canvas ends in
     // a frame for the compositor: the canvas's pixels copied into a resource, handed over and taken back, some
-    // 0.5 ms of the main thread whatever changed, where a display shows at most one frame a refresh. So what the
-    // game draws on its screen waits in a list, and the list is drawn onto the canvas at once: when the game
-    // waits for input, and when it goes to sleep past the refresh in which the first of it was drawn (a roll's
-    // shaking then reaches the canvas every other update, 20 ms apart). Nothing is left out and nothing
-    // changes order; every picture is on the canvas before the game waits for the player. Whatever reads the
-    // screen or changes a picture that the list still draws from has the list drawn first.
+    // 0.5 ms of the main thread whatever changed, where a display shows at most one frame a refresh. Every
+    // sleep is a task of its own too, with the game's stack unwound and wound again. So what the game draws on
+    // its screen waits in a list, and its pauses add up while they are shorter than a refresh: the game goes
+    // on to its next update at once, and the list is drawn onto the canvas when the pauses owed reach a refresh
+    // and the game sleeps them all, or when it waits for input. A roll's shaking so reaches the canvas every
+    // other update, a pair shown at the start of their two pauses; the pauses keep their sum. Nothing is left
+    // out and nothing changes order; every picture is on the canvas before the game waits for the player.
+    // Whatever reads the screen or changes a picture that the list still draws from has the list drawn first.
     refreshMs: 1000 / 60,
+    owedMs: 0,           // the pauses the game has gone on through since it last slept
 
     drawOncePerRefresh: function() {
       var blit = SDL.blitSurface;
@@ -181,7 +183,6 @@ mergeInto(LibraryManager.library, {
         },
       };
       var listed = function(surf, draw) {
-        if (!pending.length) WuxalPlatform.pendingSince = performance.now();
         var info = SDL.surfaces[surf];
         var ctx = info.ctx;
         info.ctx = list;
@@ -219,13 +220,17 @@ mergeInto(LibraryManager.library, {
         WuxalPlatform.drawPending();
         return make.apply(SDL, arguments);
       };
-      // Called again as the game wakes (asyncify's rewind), when there is nothing to decide.
       _SDL_Delay = function(ms) {
-        if (Asyncify.state === Asyncify.State.Normal && pending.length &&
-            performance.now() + ms > WuxalPlatform.pendingSince + WuxalPlatform.refreshMs) {
-          WuxalPlatform.drawPending();
+        // Called again as the game wakes (asyncify's rewind): the sleep is over.
+        if (Asyncify.state !== Asyncify.State.Normal) return sleep(ms);
+        var owed = WuxalPlatform.owedMs + ms;
+        if (pending.length && owed < WuxalPlatform.refreshMs) {
+          WuxalPlatform.owedMs = owed;
+          return;
         }
-        return sleep(ms);
+        WuxalPlatform.owedMs = 0;
+        WuxalPlatform.drawPending();
+        return sleep(owed);
       };
     },
 
@@ -615,6 +620,8 @@ mergeInto(LibraryManager.library, {
   wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
   wuxal_wait_for_input: function() {
     return Asyncify.handleSleep(function(wakeUp) {
+      // Pauses still owed are forgiven: less than a refresh, and the player's input ends them anyway.
+      WuxalPlatform.owedMs = 0;
       WuxalPlatform.drawPending();
       WuxalPlatform.wake = wakeUp;
     });
