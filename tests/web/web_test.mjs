@@ -1,6 +1,6 @@
 // The browser tests of the web build: a whole game by mouse, the name entry and what a reload keeps, a game by
-// touch, the end page, the sound output while silent, and the screens that must look as on the desktop. Run by
-// scripts/web-test.
+// touch, the end page, the sound output while silent, the pauses, and the screens that must look as on the
+// desktop. Run by scripts/web-test.
 // Usage: node web_test.mjs URL SHOTS-FOLDER [DESKTOP-GAME]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -354,6 +354,45 @@ async function soundOutput() {
     }
 }
 
+// ---- the pauses: the page may sleep several of the game's short pauses at once, but never fewer
+// milliseconds than the game asked for
+async function pauses() {
+    const errors = [];
+    const browser = await W.launch();
+    try {
+        const page = await W.openPage(browser, errors);
+        // The game's sleeps are the timers set from emscripten's sleep.
+        await page.evaluateOnNewDocument(() => {
+            window.sleeps = [];
+            const set = window.setTimeout;
+            window.setTimeout = function (callback, ms, ...rest) {
+                if (new Error().stack.includes('_emscripten_sleep')) window.sleeps.push(ms);
+                return set.call(this, callback, ms, ...rest);
+            };
+        });
+        await W.startGame(page, url);
+        const sleeps = async (at) => {
+            await page.evaluate(() => { window.sleeps = []; });
+            await act(page, W.press, at);
+            return page.evaluate(() => window.sleeps);
+        };
+        const sum = (xs) => xs.reduce((a, b) => a + b, 0);
+        // A roll: 5 x 16 shakes 10 ms apart, 9 falling steps of 20 ms, 200 ms lying still.
+        const roll = await sleeps(P.cup);
+        // A change of screen: the fade out's 15 x 5 ms and the fade in's 15 x 10 ms, of which less than a
+        // refresh (17 ms) may be left when the game waits for the player.
+        const change = await sleeps(P.toolbarMenu);
+        W.check('a roll sleeps its 1180 ms of pauses, and a change of screen its 225 ms but for less than a refresh, in fewer sleeps',
+            sum(roll) === 1180 && roll.length < 90 && sum(change) > 225 - 17 && sum(change) <= 225 && change.length < 30,
+            `roll: ${roll.length} sleeps, ${sum(roll)} ms; change: ${change.length} sleeps, ${sum(change)} ms`);
+    } catch (e) {
+        W.check('the pauses game runs to its end', false, e.message.split('\n')[0]);
+    } finally {
+        errorsCheck('pauses', errors);
+        await W.close(browser);
+    }
+}
+
 // ---- the pictures the desktop shows of the same screens
 function compareWithDesktop() {
     const desk = path.join(shots, 'desktop');
@@ -378,6 +417,7 @@ function compareWithDesktop() {
 const final = await mouseGame();
 await touchGame();
 await soundOutput();
+await pauses();
 compareWithDesktop();
 if (final !== null) console.log(`  (the mouse game scored ${final})`);
 process.exit(W.summary('web tests') ? 0 : 1);
