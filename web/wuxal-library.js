@@ -620,7 +620,8 @@ mergeInto(LibraryManager.library, {
   wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
   wuxal_wait_for_input: function() {
     return Asyncify.handleSleep(function(wakeUp) {
-      // Pauses still owed are forgiven: less than a refresh, and the player's input ends them anyway.
+      // Pauses still owed, less than a refresh, are dropped: the picture is complete, and the game now only
+      // waits for the player.
       WuxalPlatform.owedMs = 0;
       WuxalPlatform.drawPending();
       WuxalPlatform.wake = wakeUp;
