@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
     wake: null,          // resumes the game's sleep; null while the game runs
     pictureShown: false,
     updated: false,      // the game has shown a picture that the page has not yet told of
-    pending: [],         // the game's drawing on its screen not yet on the canvas, in order (drawOncePerRefresh)
+    pending: [],         // the game's drawing on its screen not yet on the canvas, in order (drawAtFrameRate)
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
       WuxalPlatform.blitWithoutReading();
       WuxalPlatform.reuseCanvasesBySize();
       WuxalPlatform.lockPicturesFromMemory();
-      WuxalPlatform.drawOncePerRefresh();
+      WuxalPlatform.drawAtFrameRate();
       WuxalPlatform.decodeSoundsOnce();
       WuxalPlatform.allowSound();
       WuxalPlatform.quietWhenSilent();
@@ -133,19 +133,22 @@ mergeInto(LibraryManager.library, {
     },
 
     // A roll's shaking updates the screen every 10 ms, and every task that draws on the page's canvas ends in
-    // a frame for the compositor: the canvas's pixels copied into a resource, handed over and taken back, some
-    // 0.5 ms of the main thread whatever changed, where a display shows at most one frame a refresh. Every
-    // sleep is a task of its own too, with the game's stack unwound and wound again. So what the game draws on
-    // its screen waits in a list, and its pauses add up while they are shorter than a refresh: the game goes
-    // on to its next update at once, and the list is drawn onto the canvas when the pauses owed reach a refresh
-    // and the game sleeps them all, or when it waits for input. A roll's shaking so reaches the canvas every
-    // other update, a pair shown at the start of their two pauses; the pauses keep their sum. Nothing is left
-    // out and nothing changes order; every picture is on the canvas before the game waits for the player.
-    // Whatever reads the screen or changes a picture that the list still draws from has the list drawn first.
-    refreshMs: 1000 / 60,
+    // a frame for the compositor: the canvas's pixels copied into a resource, handed over and taken back,
+    // whatever changed. Every sleep is a task of its own too, with the game's stack unwound and wound again.
+    // Such a task and its frame cost the main thread some 1.2 ms here even on a page that draws nothing but one
+    // small picture from a timer, so a roll at 50 pictures could not stay under 5 % of its pauses whatever the
+    // game did. So what the game draws on its screen waits in a list, and its short pauses add up: the game goes
+    // on to its next update at once, and the list is drawn onto the canvas when the pauses owed reach a frame
+    // (two refreshes of a 60 Hz display) and the game sleeps them all, or when it waits for input. The canvas
+    // so shows at most 30 pictures a second: a roll's shaking every fourth update and its falling every other
+    // step, each shown at the start of the pauses slept together; the fades every fourth or seventh update.
+    // The pauses keep their sum. Nothing is left out and nothing changes order; every picture is on the canvas
+    // before the game waits for the player. Whatever reads the screen or changes a picture that the list still
+    // draws from has the list drawn first.
+    frameMs: 1000 / 30,
     owedMs: 0,           // the pauses the game has gone on through since it last slept
 
-    drawOncePerRefresh: function() {
+    drawAtFrameRate: function() {
       var blit = SDL.blitSurface;
       var fill = _SDL_FillRect;
       var lock = _SDL_LockSurface;
@@ -224,7 +227,7 @@ mergeInto(LibraryManager.library, {
         // Called again as the game wakes (asyncify's rewind): the sleep is over.
         if (Asyncify.state !== Asyncify.State.Normal) return sleep(ms);
         var owed = WuxalPlatform.owedMs + ms;
-        if (pending.length && owed < WuxalPlatform.refreshMs) {
+        if (pending.length && owed < WuxalPlatform.frameMs) {
           WuxalPlatform.owedMs = owed;
           return;
         }
@@ -620,7 +623,7 @@ mergeInto(LibraryManager.library, {
   wuxal_wait_for_input__deps: ['$WuxalPlatform', '$Asyncify'],
   wuxal_wait_for_input: function() {
     return Asyncify.handleSleep(function(wakeUp) {
-      // Pauses still owed, less than a refresh, are dropped: the picture is complete, and the game now only
+      // Pauses still owed, less than a frame, are dropped: the picture is complete, and the game now only
       // waits for the player.
       WuxalPlatform.owedMs = 0;
       WuxalPlatform.drawPending();

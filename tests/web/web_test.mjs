@@ -377,13 +377,15 @@ async function pauses() {
             return page.evaluate(() => window.sleeps);
         };
         const sum = (xs) => xs.reduce((a, b) => a + b, 0);
+        // The canvas shows at most 30 pictures a second, each after a sleep.
+        const perFrame = (ms) => Math.ceil(ms * 30 / 1000);
         // A roll: 5 x 16 shakes 10 ms apart, 9 falling steps of 20 ms, 200 ms lying still.
         const roll = await sleeps(P.cup);
         // A change of screen: the fade out's 15 x 5 ms and the fade in's 15 x 10 ms, of which less than a
-        // refresh (17 ms) may be left when the game waits for the player.
+        // frame (two refreshes, 33 ms) may be left when the game waits for the player.
         const change = await sleeps(P.toolbarMenu);
-        W.check('a roll sleeps its 1180 ms of pauses, and a change of screen its 225 ms but for less than a refresh, in fewer sleeps',
-            sum(roll) === 1180 && roll.length < 90 && sum(change) > 225 - 17 && sum(change) <= 225 && change.length < 30,
+        W.check('a roll sleeps its 1180 ms of pauses, and a change of screen its 225 ms but for less than a frame, in at most 30 sleeps a second',
+            sum(roll) === 1180 && roll.length <= perFrame(1180) && sum(change) > 225 - 34 && sum(change) <= 225 && change.length <= perFrame(225),
             `roll: ${roll.length} sleeps, ${sum(roll)} ms; change: ${change.length} sleeps, ${sum(change)} ms`);
     } catch (e) {
         W.check('the pauses game runs to its end', false, e.message.split('\n')[0]);
