@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     releaseLock: null,   // ends this tab's hold on the game
     flushing: false,     // a flush to IndexedDB is under way
     flushAgain: false,   // a save came while it was
+    storedRecord: null,  // wuxal.conf's bytes as IndexedDB holds them, where that is known for sure
     quietTimer: null,    // suspends the sound output when it fires and nothing sounds
     quiet: false,        // the sound output has been suspended and not resumed since
     sounds: {},          // the first load of each tune and effect by its path, whose decoded sound later loads share
@@ -516,6 +517,7 @@ mergeInto(LibraryManager.library, {
       var load = function() {
         FS.syncfs(true, function(error) {
           if (error) console.warn('Wuxal: no stored settings (' + error + '); the game starts with its defaults');
+          else WuxalPlatform.storedRecord = WuxalPlatform.readRecord();
           // The load itself writes the stored files into the folder; only the game's writes are saves.
           WuxalPlatform.watchSaves();
           removeRunDependency('wuxal-save');
@@ -581,9 +583,18 @@ mergeInto(LibraryManager.library, {
         WuxalPlatform.flushAgain = true;
         return;
       }
+      // Every menu command saves the record, mostly with the very bytes stored already; storing the folder
+      // again (a walk through it and an IndexedDB transaction) was a tenth of a change to the high-score
+      // table's main thread.
+      var record = WuxalPlatform.readRecord();
+      var stored = WuxalPlatform.storedRecord;
+      if (record && stored && record.length === stored.length && record.every(function(b, i) { return b === stored[i]; }))
+        return;
       WuxalPlatform.flushing = true;
       FS.syncfs(false, function(error) {
         WuxalPlatform.flushing = false;
+        // What IndexedDB holds now is known only where no save came while the folder was stored.
+        WuxalPlatform.storedRecord = error || WuxalPlatform.flushAgain ? null : record;
         if (error) console.warn('Wuxal: the settings could not be stored (' + error + ')');
         else window.wuxalSaves = (window.wuxalSaves || 0) + 1;  // the page's count, which tests wait on
         if (WuxalPlatform.flushAgain) {
@@ -591,6 +602,15 @@ mergeInto(LibraryManager.library, {
           WuxalPlatform.flush();
         }
       });
+    },
+
+    // wuxal.conf's bytes in the folder, or null where there is none.
+    readRecord: function() {
+      try {
+        return FS.readFile(WuxalPlatform.saveFile);
+      } catch (e) {
+        return null;
+      }
     },
   },
 
