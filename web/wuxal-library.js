@@ -180,6 +180,17 @@ mergeInto(LibraryManager.library, {
             }
             pending.length = kept;
           }
+          // A fade draws an opaque picture translucently over the whole screen at every update, and the canvas
+          // draws each of them; drawn over the same picture at the same place it is one drawing whose
+          // opacity adds up as two layers' do. Shown is the same blend but for rounding, each step's and
+          // not the sum's.
+          var last = pending[pending.length - 1];
+          if (this.globalAlpha < 1 && last && last[0] === canvas && last[1] < 1 && last[2] === sx && last[3] === sy &&
+              last[4] === sw && last[5] === sh && last[6] === dx && last[7] === dy && last[8] === dw && last[9] === dh &&
+              WuxalPlatform.isOpaque(info)) {
+            last[1] = 1 - (1 - last[1]) * (1 - this.globalAlpha);
+            return;
+          }
           pending.push([canvas, this.globalAlpha, sx, sy, sw, sh, dx, dy, dw, dh]);
         },
         fillRect: function(x, y, w, h) {
