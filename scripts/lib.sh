@@ -49,10 +49,11 @@ check() {
     if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
 }
 
-# summary "what": the closing line of a script's checks; true when none failed.
+# summary "what": the closing line of a script's checks; true when none failed and at least one ran.
 summary() {
     echo "$1: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
+    [ "$passed" -gt 0 ] || echo "FAILED: $1 ran no check"
+    [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
 }
 
 # wait_or_kill PID SECONDS: waits for the program to end and sets status to its exit status; one that is still
