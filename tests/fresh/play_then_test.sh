@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A newcomer's two commands one after the other: scripts/play under a virtual X server until its window shows,
+# then scripts/test (with the stages given, or all), in the same checkout. Run by scripts/fresh-debian.
+# Usage: tests/fresh/play_then_test.sh [STAGE...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$root/scripts/lib.sh"
+source "$root/scripts/xvfb.sh"
+clean_up_on_exit
+# The virtual X server and what finds the window; the rest is for scripts/play to install.
+install_missing xvfb x11-utils xdotool
+start_xvfb
+at_exit stop_xvfb
+
+echo "== scripts/play"
+"$root/scripts/play" >/tmp/play.log 2>&1 &
+play=$!
+window=""
+for _ in $(seq 900); do
+    window="$(xdotool search --onlyvisible --name '^Wuxal$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] || [ -z "$(alive "$play")" ] || { sleep 1; continue; }
+    break
+done
+if [ -z "$window" ]; then
+    tail -n 30 /tmp/play.log
+    echo "FAILED: scripts/play showed no window"
+    exit 1
+fi
+echo "scripts/play: the window shows after $SECONDS s"
+xdotool key --window "$window" Escape
+status=0
+wait "$play" || status=$?
+[ "$status" -eq 0 ] || { tail -n 30 /tmp/play.log; echo "FAILED: the game ended with status $status"; exit 1; }
+grep -i -E 'warning' /tmp/play.log && { echo "FAILED: the build of scripts/play warned"; exit 1; }
+stop_xvfb
+
+echo "== scripts/test $*"
+exec "$root/scripts/test" "$@"
