@@ -102,6 +102,8 @@ Shown shown;
 SDL_Surface* imagePastSdl();
 // Has X show rectangle r of that image in the window; false where there is none.
 bool showPastSdl(const SDL_Rect& r);
+// Frees that image while SDL's video still runs: it lives on SDL's connection to X, which SDL_Quit closes.
+void freeImagePastSdl();
 
 // Has the display show rectangle r of the canvas.
 void showCanvas(SDL_Rect r)
@@ -238,6 +240,18 @@ void toPictureCoordinates(SDL_Event& event)
 // Waits like SDL_WaitEvent; sleeps on the X connection where there is one.
 int waitForSdl(SDL_Event* event);
 
+// The program ends with exit(), and what the platform holds goes with it: the game's picture and the image X
+// shows. On SDL2 the picture's pixels are aligned inside their block, so a picture kept to the end would look
+// like a lost block to a leak checker. Registered at the first window, after the game's atexit(SDL_Quit), so
+// in the game it runs before SDL_Quit; where SDL was started again after that (the tests start many games),
+// a later SDL_Quit may have run first, and the picture, a surface in memory, is freed all the same.
+void freeAtExit()
+{
+    freeImagePastSdl();
+    SDL_FreeSurface(shown.picture);
+    shown = Shown{};
+}
+
 } // namespace
 
 SDL_Surface* openWindow()
@@ -258,6 +272,8 @@ SDL_Surface* openWindow()
                                          format->Amask);
     if (!shown.picture)
         return nullptr;
+    static const bool freedAtExit = std::atexit(freeAtExit) == 0;
+    (void)freedAtExit;
     setPresenter(present);
     return shown.picture;
 }
@@ -493,6 +509,12 @@ SDL_Surface* imagePastSdl()
     return shared.canvas;
 }
 
+void freeImagePastSdl()
+{
+    if (shared.display && SDL_WasInit(SDL_INIT_VIDEO))
+        freeSharedImage();
+}
+
 bool showPastSdl(const SDL_Rect& r)
 {
     if (!shared.canvas)
@@ -543,6 +565,10 @@ SDL_Surface* imagePastSdl()
 bool showPastSdl(const SDL_Rect&)
 {
     return false;
+}
+
+void freeImagePastSdl()
+{
 }
 
 // Without X the wait is SDL's own: it looks for events every 10 ms, and so shows sdl12-compat's last frame

@@ -10,9 +10,9 @@ void prepareEnvironment();
 int windowDepth();
 
 // Opens the window and returns the surface of the game's picture, layout::screenWidth by screenHeight, or
-// nullptr when there is no window (SDL_GetError says why). The platform owns the surface; it stays the same
-// object while the window changes. The window shows the picture enlarged by a whole number: WUXAL_SCALE
-// (1 to 4), else the largest at which the window fits the desktop. F11 shows it on the whole display, at
+// nullptr when there is no window (SDL_GetError says why). The platform owns the surface and frees it at exit;
+// it stays the same object while the window changes. The window shows the picture enlarged by a whole number:
+// WUXAL_SCALE (1 to 4), else the largest at which the window fits the desktop. F11 shows it on the whole display, at
 // the largest whole number that fits, and F11 again gives the window back.
 SDL_Surface* openWindow();
 
