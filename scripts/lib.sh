@@ -41,6 +41,16 @@ file_stamp() { stat -c '%i %.9Z' "$1"; }
 # The game folder's pictures and sounds are links to the repository's.
 link_media() { ln -s "$ROOT/images" "$1/images" && ln -s "$ROOT/sounds" "$1/sounds"; }
 
+# build_game: makes build/wuxal when it is missing, with the packages it needs. A new build folder is made
+# without the tests, as scripts/play makes it (scripts/test turns them on in the same folder).
+build_game() {
+    [ -x "$ROOT/build/wuxal" ] && return 0
+    install_missing "${BUILD_PACKAGES[@]}"
+    [ -f "$ROOT/build/CMakeCache.txt" ] ||
+        cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUXAL_TESTS=OFF >/dev/null
+    cmake --build "$ROOT/build" -j"$(nproc)" --target wuxal >/dev/null
+}
+
 # check "what" command...: runs the command as a check, says how it went and counts it.
 passed=0
 failed=0
