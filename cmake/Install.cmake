@@ -25,6 +25,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # The AppStream id, which also names the desktop entry. It must never change once published.
 set(WUXAL_APP_ID org.wuxal.wuxal)
+set(WUXAL_HOMEPAGE_URL "https://wuxal.example" CACHE STRING
+    "Web address of the game's home page, for the AppStream metainfo and the Debian package's Homepage")
 set(WUXAL_SCREENSHOT_URL "https://wuxal.example/screenshots" CACHE STRING
     "Web address under which the files of docs/screenshots/ are published, for the AppStream metainfo")
 
