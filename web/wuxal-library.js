@@ -342,11 +342,21 @@ mergeInto(LibraryManager.library, {
       };
     },
 
+    // The pictures the browser decoded while the data loaded, by their paths. emscripten 3.1.6 keeps them in
+    // Module['preloadedImages']; later ones (3.1.69) keep them in a variable of wuxal.js and no longer on Module.
+    decodedPictures: function() {
+      return typeof preloadedImages != 'undefined' ? preloadedImages : Module['preloadedImages'];
+    },
+
     // IMG_Load takes the pictures the browser decoded while the data loaded, but emscripten decodes only
     // JPEG, PNG and BMP so; the GIF among the dice is decoded the same way here.
     decodeGifs: function() {
-      Module['preloadPlugins'] = Module['preloadPlugins'] || [];
-      Module['preloadPlugins'].push({
+      // emscripten 3.1.6 looks at Module['preloadPlugins'] for every file it loads; later ones (3.1.69) take
+      // that list once, as wuxal.js starts and before this runs, into a variable of their own, which is the
+      // list they then look at.
+      var plugins = typeof preloadPlugins != 'undefined' ? preloadPlugins :
+        (Module['preloadPlugins'] = Module['preloadPlugins'] || []);
+      plugins.push({
         'canHandle': function(name) { return /\.gif$/i.test(name); },
         'handle': function(bytes, name, onload, onerror) {
           var url = URL.createObjectURL(new Blob([bytes], {type: 'image/gif'}));
@@ -356,7 +366,7 @@ mergeInto(LibraryManager.library, {
             canvas.width = img.width;
             canvas.height = img.height;
             canvas.getContext('2d').drawImage(img, 0, 0);
-            Module['preloadedImages'][name] = canvas;
+            WuxalPlatform.decodedPictures()[name] = canvas;
             URL.revokeObjectURL(url);
             if (onload) onload(bytes);
           };
@@ -629,10 +639,10 @@ mergeInto(LibraryManager.library, {
   // without locking the surface; the game locks first, which copies them again. A picture the browser decoded
   // while the data loaded is drawn onto its surface's canvas alone here; any other name takes emscripten's way
   // (and its messages).
-  IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PATH_FS'],
+  IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PATH_FS', '$WuxalPlatform'],
   IMG_Load: function(filename) {
     var path = PATH_FS.resolve(UTF8ToString(filename));
-    var picture = Module['preloadedImages'][path];
+    var picture = WuxalPlatform.decodedPictures()[path];
     if (!picture) return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
     var surface = SDL.makeSurface(picture.width, picture.height, 0, false, 'load:' + UTF8ToString(filename));
     var info = SDL.surfaces[surface];
