@@ -2,6 +2,7 @@
 # Sourced by the real-window, fault and package scripts; start_in needs GAME (the program).
 # shellcheck shell=bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$ROOT/scripts/sdl.sh"
 source "$ROOT/scripts/xvfb.sh"
 source "$ROOT/scripts/layout.sh"
 
