@@ -479,10 +479,11 @@ function places(screen) {
 }
 
 // How two pictures of one screen differ: the pixels that differ at all (`exact`), those that differ by more
-// than `near` in a channel (`far`: more than the rounding of two ways of blending a see-through edge), the
-// largest difference in a channel (`most`), and where the differing pixels lie: by the named places of the
-// screen, the rest as boxes of neighbouring 16-pixel tiles.
-export function compare(a, b, screen, near = 2) {
+// than `near` in a channel (`far`: more than the rounding of two ways of blending a see-through edge; where
+// `darker` is given, a channel of b may also be that much further below a's), the largest difference in a
+// channel (`most`), and where the differing pixels lie: by the named places of the screen, the rest as boxes
+// of neighbouring 16-pixel tiles.
+export function compare(a, b, screen, near = 2, darker = 0) {
     if (a.w !== b.w || a.h !== b.h) return { exact: a.w * a.h, far: a.w * a.h, most: 255, areas: [`sizes ${a.w}x${a.h} and ${b.w}x${b.h}`] };
     const named = places(screen);
     const byPlace = new Map();
@@ -493,10 +494,15 @@ export function compare(a, b, screen, near = 2) {
         for (let x = 0; x < a.w; x++) {
             const i = (y * a.w + x) * 4;
             let step = 0;
-            for (let c = 0; c < 3; c++) step = Math.max(step, Math.abs(a.data[i + c] - b.data[i + c]));
+            let beyond = false;
+            for (let c = 0; c < 3; c++) {
+                const d = a.data[i + c] - b.data[i + c];
+                step = Math.max(step, Math.abs(d));
+                if (d > near + darker || -d > near) beyond = true;
+            }
             if (step === 0) continue;
             exact++;
-            if (step > near) far++;
+            if (beyond) far++;
             most = Math.max(most, step);
             const place = named.find(([, px, py, w, h]) => x >= px && x < px + w && y >= py && y < py + h);
             if (place) {
