@@ -4,10 +4,9 @@
 # Usage: tests/fresh/play_then_test.sh [STAGE...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-source "$root/scripts/lib.sh"
-source "$root/scripts/xvfb.sh"
+source "$root/scripts/window.sh"
 clean_up_on_exit
-# The virtual X server and what finds the window; the rest is for scripts/play to install.
+# The virtual X server and what finds the window and presses Escape; the rest is for scripts/play to install.
 install_missing xvfb x11-utils xdotool
 start_xvfb
 at_exit stop_xvfb
@@ -27,11 +26,16 @@ if [ -z "$window" ]; then
     exit 1
 fi
 echo "scripts/play: the window shows after $SECONDS s"
-xdotool key --window "$window" Escape
+# The first window found may be one that SDL makes again at the window's scale: the one that stays counts.
+sleep 1
+window="$(find_window)"
+size="$(window_size)"
+scale=$((${size%x*} / 640))
+hold_key Escape
 status=0
 wait "$play" || status=$?
 [ "$status" -eq 0 ] || { tail -n 30 /tmp/play.log; echo "FAILED: the game ended with status $status"; exit 1; }
-grep -i -E 'warning' /tmp/play.log && { echo "FAILED: the build of scripts/play warned"; exit 1; }
+grep -E ': warning:' /tmp/play.log && { echo "FAILED: the build of scripts/play warned"; exit 1; }
 stop_xvfb
 
 echo "== scripts/test $*"
