@@ -14,8 +14,14 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    apt_waiting update -qq
-    DEBIAN_FRONTEND=noninteractive apt_waiting install -y -qq --no-install-recommends "${missing[@]}"
+    # dpkg's account of every package is kept back unless the install fails; errors show as they come.
+    local log status=0
+    log="$(mktemp)"
+    { apt_waiting update -qq && DEBIAN_FRONTEND=noninteractive apt_waiting install -y -qq --no-install-recommends \
+        "${missing[@]}"; } >"$log" || status=$?
+    [ "$status" -eq 0 ] || tail -n 40 "$log"
+    rm -f "$log"
+    return "$status"
 }
 
 # apt_waiting ARGUMENT...: apt-get, as root or through sudo, waiting up to 10 minutes while another apt (an
