@@ -41,14 +41,15 @@ file_stamp() { stat -c '%i %.9Z' "$1"; }
 # The game folder's pictures and sounds are links to the repository's.
 link_media() { ln -s "$ROOT/images" "$1/images" && ln -s "$ROOT/sounds" "$1/sounds"; }
 
-# build_game: makes build/wuxal when it is missing, with the packages it needs. A new build folder is made
-# without the tests, as scripts/play makes it (scripts/test turns them on in the same folder).
+# build_game [FOLDER]: builds the game, FOLDER/wuxal (build/ unless given), or brings it up to date, with the
+# packages it needs. A new build folder is made without the tests, which need more packages; one that has
+# them keeps them (scripts/test turns them on).
 build_game() {
-    [ -x "$ROOT/build/wuxal" ] && return 0
+    local folder="${1:-$ROOT/build}"
     install_missing "${BUILD_PACKAGES[@]}"
-    [ -f "$ROOT/build/CMakeCache.txt" ] ||
-        cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUXAL_TESTS=OFF >/dev/null
-    cmake --build "$ROOT/build" -j"$(nproc)" --target wuxal >/dev/null
+    [ -f "$folder/CMakeCache.txt" ] ||
+        cmake -S "$ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUXAL_TESTS=OFF >/dev/null
+    cmake --build "$folder" -j"$(nproc)" --target wuxal
 }
 
 # check "what" command...: runs the command as a check, says how it went and counts it.

@@ -12,16 +12,18 @@ start_xvfb
 at_exit stop_xvfb
 
 echo "== scripts/play"
-"$root/scripts/play" >/tmp/play.log 2>&1 &
+make_scratch logs wuxal-play
+log="$logs/play.log"
+"$root/scripts/play" >"$log" 2>&1 &
 play=$!
+# Installing and building come first: up to 15 minutes.
 window=""
-for _ in $(seq 900); do
-    window="$(xdotool search --onlyvisible --name '^Wuxal$' 2>/dev/null | head -n1 || true)"
-    [ -n "$window" ] || [ -z "$(alive "$play")" ] || { sleep 1; continue; }
-    break
+for _ in $(seq 45); do
+    window="$(find_window || true)"
+    [ -z "$window" ] && [ -n "$(alive "$play")" ] || break
 done
 if [ -z "$window" ]; then
-    tail -n 30 /tmp/play.log
+    tail -n 30 "$log"
     echo "FAILED: scripts/play showed no window"
     exit 1
 fi
@@ -34,9 +36,10 @@ scale=$((${size%x*} / 640))
 hold_key Escape
 status=0
 wait "$play" || status=$?
-[ "$status" -eq 0 ] || { tail -n 30 /tmp/play.log; echo "FAILED: the game ended with status $status"; exit 1; }
-grep -E ': warning:' /tmp/play.log && { echo "FAILED: the build of scripts/play warned"; exit 1; }
+[ "$status" -eq 0 ] || { tail -n 30 "$log"; echo "FAILED: the game ended with status $status"; exit 1; }
+grep -E ': warning:' "$log" && { echo "FAILED: the build of scripts/play warned"; exit 1; }
 stop_xvfb
+rm -rf "$logs"
 
 echo "== scripts/test $*"
 exec "$root/scripts/test" "$@"

@@ -406,14 +406,14 @@ function compareWithDesktop() {
     const run = spawnSync(path.join(W.ROOT, 'tests/web/desktop_shots.sh'), [desktopGame, conf, desk], { encoding: 'utf8', timeout: 120000 });
     if (!W.check('the desktop game took its pictures', run.status === 0, (run.stderr || '').trim().split('\n').pop())) return;
     // The desktop's SDL 1.2 is the classic library, or sdl12-compat on top of SDL2 (Debian 13 on), as
-    // scripts/web-test finds it (sdl12_in_use, in WUXAL_DESKTOP_SDL). sdl12-compat blends the see-through pictures of the start screen (the sheet's rows
-    // and fields, the cup, the dice) 1 or 2 darker in a channel than the classic library: on Debian 12, the
-    // same game with each, 6099 of the start screen's pixels differ, 11419 channels by 1 and 4341 by 2, all
-    // darker with sdl12-compat; the menu, the manual page and the table are the same to the bit. Against
-    // sdl12-compat the start screen's pixels may so be up to 2 further above the desktop's (the canvas came
-    // out 1 to 3 above it there, 8 pixels by 3, on the dice's edges); everything else is as strict as against
-    // the classic library.
-    // An SDL that is not named counts as the classic one, which is the stricter comparison.
+    // scripts/web-test finds it (sdl12_in_use, in WUXAL_DESKTOP_SDL); an SDL that is not named counts as the
+    // classic one, which is the stricter comparison. sdl12-compat blends the see-through pictures of the start
+    // screen (the sheet's rows and fields, the cup, the dice) 1 or 2 darker in a channel than the classic
+    // library: on Debian 12, the same game with each, 6099 of the start screen's pixels differ, 11419 channels
+    // by 1 and 4341 by 2, all darker with sdl12-compat; the menu, the manual page and the table are the same to
+    // the bit. Against sdl12-compat the start screen's pixels may so be up to 2 further above the desktop's
+    // (the canvas came out 1 to 3 above it there, 8 pixels by 3, on the dice's edges); everything else is as
+    // strict as against the classic library.
     const compat = (process.env.WUXAL_DESKTOP_SDL || '').startsWith('sdl12-compat');
     console.log(`  the desktop game runs on ${compat ? process.env.WUXAL_DESKTOP_SDL : 'the classic SDL 1.2'}`);
     for (const [screen, web] of [['start', 'reloaded-start'], ['menu', 'reloaded-menu'], ['manual', 'reloaded-manual'], ['table', 'reloaded-table']]) {
