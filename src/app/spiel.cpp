@@ -262,7 +262,7 @@ void spiel::abblenden()
     for (int i = 0; i < 15; ++i) {
         blendBlit(black, &rect, screen, &rect);
         updateRect(screen, rect);
-        SDL_Delay(5);
+        pauseFor(5);
     }
 }
 
@@ -278,7 +278,7 @@ void spiel::aufblenden(SDL_Surface* bild)
     for (int i = 0; i < 15; ++i) {
         blendBlit(bild, &rect, screen, &rect);
         updateRect(screen, rect);
-        SDL_Delay(10);
+        pauseFor(10);
     }
 }
 

@@ -1,9 +1,10 @@
-// Small drawing helpers: a picture's alpha and a screen update, each safe with a missing surface.
+// Where the rooms meet the screen: a picture's alpha, a screen update and a designed pause.
 #include "core/draw.h"
 
 namespace {
 
 Presenter presenter = SDL_UpdateRects;
+Pauser pauser = SDL_Delay;
 
 } // namespace
 
@@ -22,4 +23,14 @@ void updateRect(SDL_Surface* screen, SDL_Rect r)
 {
     if (screen)
         presenter(screen, 1, &r);
+}
+
+void setPauser(Pauser pause)
+{
+    pauser = pause ? pause : SDL_Delay;
+}
+
+void pauseFor(Uint32 ms)
+{
+    pauser(ms);
 }

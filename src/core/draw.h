@@ -1,4 +1,5 @@
-// Small drawing helpers: a picture's alpha and a screen update, each safe with a missing surface.
+// Where the rooms meet the screen: a picture's alpha, a screen update and a designed pause, each safe with a
+// missing surface. The platform decides how an update reaches the display and how a pause waits.
 #pragma once
 #include "SDL.h"
 
@@ -12,3 +13,9 @@ void updateRect(SDL_Surface* screen, SDL_Rect r);
 // the window, sets its own.
 using Presenter = void (*)(SDL_Surface* screen, int count, SDL_Rect* rects);
 void setPresenter(Presenter present);
+
+// A designed pause between two pictures. SDL_Delay until the platform sets its own; a pause keeps its length
+// either way.
+using Pauser = void (*)(Uint32 ms);
+void setPauser(Pauser pause);
+void pauseFor(Uint32 ms);

@@ -178,7 +178,7 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
                 b.setPosition(b.getX() + richtung * schuettelSchritt, b.getY());
                 b.zeichne(screen);
                 updateRect(screen, rect);
-                SDL_Delay(schuettelPause);
+                pauseFor(schuettelPause);
             }
         }
     }
@@ -202,10 +202,10 @@ void screenW::wuerfeln(int mx, int my, SDL_Surface* screen, const config& einste
         b.zeichne(screen);
         zeichneWuerfel(wuerfelArray, screen);
         updateRect(screen, rect);
-        SDL_Delay(fallPause);
+        pauseFor(fallPause);
     }
 
-    SDL_Delay(liegenPause);
+    pauseFor(liegenPause);
 
     zeichneUnterteil(ablage, rect, screen);
     b.setWert(stehend);

@@ -79,7 +79,7 @@ void button::animieren(SDL_Surface* ziel)
             quelle.y = Sint16(layout::aniPitch * k);
             SDL_UpperBlit(aniBild, &quelle, ziel, &zielRect);
             updateRect(ziel, zielRect);
-            SDL_Delay(framePause);
+            pauseFor(framePause);
         }
     }
     frei = false;

@@ -74,7 +74,7 @@ void feld::hochzaehlen(int punkte, SDL_Surface* ziel)
             zeichneZiffer(ziffern, t, ziel, x + zehnerX, y + ziffernY);
         zeichneZiffer(ziffern, ziffer(wert), ziel, x + einerX, y + ziffernY);
         updateRect(ziel, ziffernRect);
-        SDL_Delay(schrittPause);
+        pauseFor(schrittPause);
         ++wert;
     }
 }
