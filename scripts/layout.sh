@@ -1,5 +1,5 @@
-# Where the scripts click in the game's window, each an (x y) pair.
-# Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.
+# Where the scripts click in the game's window, each an (x y) pair, and where the fields of wuxal.conf lie.
+# Made by tools/make_layout.py from tools/media/layout.py and its own tables: change them there and run it.
 # shellcheck disable=SC2034  # sourced: the scripts use what they need
 TOOLBAR_QUIT=(42 18)
 TOOLBAR_MENU=(120 18)
@@ -20,3 +20,11 @@ MANUAL_BACK=(584 452)
 # The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row's label.
 ROW_X=140
 ROW_Y=(0 50 74 98 122 146 170 270 295 320 345 370 395 420)
+# wuxal.conf: CONF_SIZE bytes, every number a big-endian int32; name i, cell c at NAMES_AT + NAME_BYTES i +
+# 4 c, score i at SCORES_AT + 4 i, then the sound and the music switch.
+CONF_SIZE=1360
+NAMES_AT=32
+NAME_BYTES=128
+SCORES_AT=1312
+SOUND_AT=1352
+MUSIC_AT=1356

@@ -19,7 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The layout the other tests name (tests/support.h) is the very one written out byte for byte here.
+// The record's layout that the game writes and the other tests name (tests/support.h, from the generated
+// layout::record) is the documented one, written out byte for byte here.
 static_assert(recordLayout::size == 1360 && recordLayout::names == 32 && recordLayout::nameBytes == 128 &&
               recordLayout::scores == 1312 && recordLayout::sound == 1352 && recordLayout::music == 1356);
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-// The settings file as the game writes it: one record of 1360 bytes, every number a big-endian int32.
-// A 32-byte tag; ten names of 32 letter codes each; the ten scores; the sound switch; the music switch.
-// Written out here rather than taken from the game, so that a change to the file shows in the tests.
+// The settings file as the game writes it, under the tests' names (layout::record): one record, every number a
+// big-endian int32. A tag; the names of letter codes; the scores; the sound switch; the music switch. The
+// config tests pin these offsets to the documented bytes, so that a change to the file shows there.
 namespace recordLayout {
-const size_t size = 1360;
-const size_t names = 32;       /* entry i, cell c at names + nameBytes i + 4 c */
-const size_t nameBytes = 128;
-const size_t scores = 1312;    /* entry i at scores + 4 i */
-const size_t sound = 1352;
-const size_t music = 1356;
+const size_t size = layout::record::size;
+const size_t names = layout::record::namesAt; /* entry i, cell c at names + nameBytes i + 4 c */
+const size_t nameBytes = layout::record::nameBytes;
+const size_t scores = layout::record::scoresAt; /* entry i at scores + 4 i */
+const size_t sound = layout::record::soundAt;
+const size_t music = layout::record::musicAt;
 // The last byte of the number at offset: where a small value such as a switch or a low score lies.
 inline size_t lowByte(size_t offset)
 {

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Writes the screen geometry of tools/media/layout.py for the game (src/core/layout.h), and the points where
-the tests and benchmarks (tests/presses.h) and the scripts that drive the window (scripts/layout.sh) press,
-and where the browser tests press and read the canvas (tests/web/layout.json), so that pictures, code and
-tests place things alike:
+"""Writes the screen geometry of tools/media/layout.py, and the settings record and the designed pauses of the
+tables below, for the game (src/core/layout.h); the points where the tests and benchmarks press
+(tests/presses.h); the presses and the record's fields for the scripts (scripts/layout.sh); and for the browser
+tests what they press, read off the canvas, write into the record and count of the pauses (tests/web/layout.json),
+so that pictures, code, scripts and tests hold each of these facts alike:
 /usr/bin/python3 tools/make_layout.py            # write the four files
 /usr/bin/python3 tools/make_layout.py --check    # fail when any differs from what it would write"""
 import json
@@ -21,6 +22,54 @@ PRESSES = os.path.join(ROOT, 'tests', 'presses.h')
 SHELL = os.path.join(ROOT, 'scripts', 'layout.sh')
 WEB = os.path.join(ROOT, 'tests', 'web', 'layout.json')
 MADE_BY = 'Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.'
+# The files that hold the settings record or the pauses as well name the tables of them below.
+MADE_BY_ALL = ('Made by tools/make_layout.py from tools/media/layout.py and its own tables: change them there and '
+               'run it.')
+
+# The settings record wuxal.conf, every number a big-endian int32: a tag of TAG_BYTES, then ENTRIES names of
+# CELLS letter codes each, the ENTRIES scores, the sound switch and the music switch.
+TAG_BYTES = 32
+ENTRIES = 10                    # table entries: 0 to 8 shown, 9 the spare
+CELLS = 32                      # letter-code cells of a name
+INT_BYTES = 4
+
+# The designed pauses, in ms. A roll shakes the cup SHAKE_ROUNDS times SHAKE_FRAMES frames left and as many
+# right, lets the dice fall FALL_FRAMES frames and lets them lie; a pick plays the used mark's frames
+# (ANI_FRAMES of tools/media/layout.py) and counts the fields a step at a time; a change of screen fades out
+# and in, FADE_STEPS steps each.
+SHAKE_PAUSE, SHAKE_ROUNDS, SHAKE_FRAMES = 10, 5, 8
+FALL_PAUSE, FALL_FRAMES = 20, 9
+LIE_PAUSE = 200
+PICK_FRAME_PAUSE = 100
+COUNT_PAUSE = 30
+FADE_OUT_PAUSE, FADE_IN_PAUSE, FADE_STEPS = 5, 10, 15
+
+
+def record():
+    """Offsets and sizes of the record's fields in bytes."""
+    name_bytes = CELLS * INT_BYTES
+    names_at = TAG_BYTES
+    scores_at = names_at + ENTRIES * name_bytes
+    sound_at = scores_at + ENTRIES * INT_BYTES
+    music_at = sound_at + INT_BYTES
+    return {'size': music_at + INT_BYTES, 'tagBytes': TAG_BYTES, 'entries': ENTRIES, 'cells': CELLS,
+            'intBytes': INT_BYTES, 'namesAt': names_at, 'nameBytes': name_bytes, 'scoresAt': scores_at,
+            'soundAt': sound_at, 'musicAt': music_at}
+
+
+def pauses():
+    """Every designed pause and count, and what a roll, a pick's mark and a change of screen pause in all."""
+    return {
+        'shake': SHAKE_PAUSE, 'shakeRounds': SHAKE_ROUNDS, 'shakeFrames': SHAKE_FRAMES,
+        'fall': FALL_PAUSE, 'fallFrames': FALL_FRAMES,
+        'lie': LIE_PAUSE,
+        'roll': SHAKE_ROUNDS * 2 * SHAKE_FRAMES * SHAKE_PAUSE + FALL_FRAMES * FALL_PAUSE + LIE_PAUSE,
+        'pickFrame': PICK_FRAME_PAUSE,
+        'pickMark': L.ANI_FRAMES * PICK_FRAME_PAUSE,
+        'countStep': COUNT_PAUSE,
+        'fadeOut': FADE_OUT_PAUSE, 'fadeIn': FADE_IN_PAUSE, 'fadeSteps': FADE_STEPS,
+        'change': FADE_STEPS * (FADE_OUT_PAUSE + FADE_IN_PAUSE),
+    }
 
 
 def menu_item(title):
@@ -66,6 +115,8 @@ def cxx_ints(values):
 
 
 def header():
+    r = record()
+    p = pauses()
     totals = dict(L.TOTAL_FIELDS)
     row = rows()
     upper_x, lower_x = row[1][0], row[7][0]
@@ -73,8 +124,9 @@ def header():
     part_x, part_y, part_w, part_h = L.ROLL_PART
     shift = L.ROLL_PART_SHIFT
     lines = [
-        '// Where the game draws and takes clicks, and the sizes of the cells it cuts from its pictures.',
-        '// ' + MADE_BY,
+        '// Where the game draws and takes clicks, the sizes of the cells it cuts from its pictures, the layout of',
+        '// its settings record and its designed pauses.',
+        '// ' + MADE_BY_ALL,
         '#pragma once',
         '#include "SDL.h"',
         '',
@@ -177,6 +229,8 @@ def header():
         '// The high-score table: the tops of its nine rows, names, score digits, buttons, the new score\'s arrow.',
         'constexpr int tableRowY[9] = %s;' % cxx_ints(L.HS_ROW_Y),
         'constexpr int tableNameX = %d;' % L.HS_NAME_X,
+        '// A row shows the first tableNameCells cells of its name.',
+        'constexpr int tableNameCells = %d;' % L.HS_NAME_CELLS,
         'constexpr int tableDigitX[3] = %s;' % cxx_ints(L.HS_DIGIT_X),
         'constexpr HighlightArea tableNewGame = %s;' % cxx_button(table_button('New game')),
         'constexpr HighlightArea tableMenu = %s;' % cxx_button(table_button('Menu')),
@@ -186,6 +240,45 @@ def header():
         '',
         '// The manual page\'s way back to the menu.',
         'constexpr Area manualBack = %s;' % cxx_area(L.BACK_FIELD),
+        '',
+        '// The settings record (wuxal.conf) in bytes, every number a big-endian int32 of intBytes: the tag, the',
+        '// names (entry i, cell c at namesAt + nameBytes i + intBytes c), the scores (entry i at scoresAt +',
+        '// intBytes i), the sound switch, the music switch.',
+        'namespace record {',
+        'constexpr int size = %d;' % r['size'],
+        'constexpr int tagBytes = %d;' % r['tagBytes'],
+        '// Table entries 0 to 8 are shown, 9 is the spare; each name has cells letter codes.',
+        'constexpr int entries = %d;' % r['entries'],
+        'constexpr int cells = %d;' % r['cells'],
+        'constexpr int intBytes = %d;' % r['intBytes'],
+        'constexpr int namesAt = %d;' % r['namesAt'],
+        'constexpr int nameBytes = %d;' % r['nameBytes'],
+        'constexpr int scoresAt = %d;' % r['scoresAt'],
+        'constexpr int soundAt = %d;' % r['soundAt'],
+        'constexpr int musicAt = %d;' % r['musicAt'],
+        '} // namespace record',
+        '',
+        '// The designed pauses in ms, and how many frames or steps hold them.',
+        'namespace pauses {',
+        '// A roll: shakeRounds times shakeFrames frames to the left and as many to the right, fallFrames frames',
+        '// of falling, the dice lying still; roll is all of them.',
+        'constexpr Uint32 shake = %d;' % p['shake'],
+        'constexpr int shakeRounds = %d;' % p['shakeRounds'],
+        'constexpr int shakeFrames = %d;' % p['shakeFrames'],
+        'constexpr Uint32 fall = %d;' % p['fall'],
+        'constexpr int fallFrames = %d;' % p['fallFrames'],
+        'constexpr Uint32 lie = %d;' % p['lie'],
+        'constexpr Uint32 roll = %d;' % p['roll'],
+        '// A pick: each of the used mark\'s aniFrames frames (pickMark in all), then each step of a counting field.',
+        'constexpr Uint32 pickFrame = %d;' % p['pickFrame'],
+        'constexpr Uint32 pickMark = %d;' % p['pickMark'],
+        'constexpr Uint32 countStep = %d;' % p['countStep'],
+        '// A change of screen: fadeSteps steps fading out, as many fading in; change is all of them.',
+        'constexpr Uint32 fadeOut = %d;' % p['fadeOut'],
+        'constexpr Uint32 fadeIn = %d;' % p['fadeIn'],
+        'constexpr int fadeSteps = %d;' % p['fadeSteps'],
+        'constexpr Uint32 change = %d;' % p['change'],
+        '} // namespace pauses',
         '',
         '} // namespace layout',
     ]
@@ -257,10 +350,12 @@ def presses_header():
 
 
 def shell():
+    r = record()
+    assert r['intBytes'] == 4
     row_x, row_y = row_presses()
     lines = [
-        '# Where the scripts click in the game\'s window, each an (x y) pair.',
-        '# ' + MADE_BY,
+        '# Where the scripts click in the game\'s window, each an (x y) pair, and where the fields of wuxal.conf lie.',
+        '# ' + MADE_BY_ALL,
         '# shellcheck disable=SC2034  # sourced: the scripts use what they need',
     ]
     for name, p, *note in presses():
@@ -269,23 +364,35 @@ def shell():
         '# The middle height of sheet row n (1 to 13) is ROW_Y[n]; ROW_X hits every row\'s label.',
         'ROW_X=%d' % row_x,
         'ROW_Y=(%s)' % ' '.join(str(y) for y in row_y),
+        '# wuxal.conf: CONF_SIZE bytes, every number a big-endian int32; name i, cell c at NAMES_AT + NAME_BYTES i +',
+        '# 4 c, score i at SCORES_AT + 4 i, then the sound and the music switch.',
+        'CONF_SIZE=%d' % r['size'],
+        'NAMES_AT=%d' % r['namesAt'],
+        'NAME_BYTES=%d' % r['nameBytes'],
+        'SCORES_AT=%d' % r['scoresAt'],
+        'SOUND_AT=%d' % r['soundAt'],
+        'MUSIC_AT=%d' % r['musicAt'],
     ]
     return '\n'.join(lines) + '\n'
 
 
 def web():
-    """The presses of the window scripts, and the places the browser tests read off the canvas: the sheet's
-    number fields and their digit cells, the dice, the rolls-left digit, the table's rows and the switches."""
+    """The presses of the window scripts; the places the browser tests read off the canvas: the sheet's labels,
+    number fields and their digit cells, the dice, the rolls-left digit, the table's rows and the switches; the
+    record's fields; and the pauses they count."""
     row_x, row_y = row_presses()
     totals = dict(L.TOTAL_FIELDS)
     row = rows()
     data = {
-        '_': MADE_BY,
+        '_': MADE_BY_ALL,
         'screen': L.SCREEN,
         'press': {name: p for name, p, *_note in presses()},
         'rowPress': {'x': row_x, 'y': row_y},
+        'label': {'upperX': row[1][0], 'lowerX': row[7][0], 'upperSize': L.UPPER_LABEL_SIZE,
+                  'lowerSize': L.LOWER_LABEL_SIZE},
         'field': {
             'x': L.FIELD_X,
+            'size': L.FIELD_SIZE,
             'rowY': [0] + [row[n][1] for n in range(1, 14)],
             'totalY': totals,
             'digitX': L.FIELD_DIGIT_X,
@@ -303,14 +410,19 @@ def web():
         'cup': {'at': L.CUP_AT, 'size': L.CUP_STANDING_SIZE},
         'rollsDigitAt': L.ROLLS_DIGIT_AT,
         'plateDigit': L.PLATE_DIGIT,
-        'table': {'rowY': L.HS_ROW_Y, 'nameX': L.HS_NAME_X, 'digitX': L.HS_DIGIT_X, 'glyph': L.GLYPH,
-                  'arrowX': L.ARROW_AT_X},
+        'table': {'rowY': L.HS_ROW_Y, 'nameX': L.HS_NAME_X, 'nameCells': L.HS_NAME_CELLS, 'digitX': L.HS_DIGIT_X,
+                  'glyph': L.GLYPH, 'arrowX': L.ARROW_AT_X},
         'switches': {'at': L.SWITCHES_AT, 'width': L.SWITCH_W, 'offX': L.SWITCH_OFF_X},
+        'record': record(),
+        'pauses': pauses(),
     }
     return json.dumps(data, indent=1) + '\n'
 
 
 def main():
+    # Where the roll lands the dice is where its falling frames take them from the gathering point.
+    assert L.DIE_LANDINGS == [(L.GATHER_AT[0] + FALL_FRAMES * dx, L.GATHER_AT[1] + FALL_FRAMES * dy)
+                              for dx, dy in L.FALL_STEPS], 'DIE_LANDINGS disagree with FALL_STEPS and FALL_FRAMES'
     check = sys.argv[1:] == ['--check']
     stale = []
     for path, text in ((HEADER, header()), (PRESSES, presses_header()), (SHELL, shell()), (WEB, web())):
@@ -322,7 +434,8 @@ def main():
             with open(path, 'w') as f:
                 f.write(text)
     if stale:
-        print('out of date with tools/media/layout.py: %s (run tools/make_layout.py)' % ', '.join(stale))
+        print('out of date with tools/media/layout.py or the tables of tools/make_layout.py: %s '
+              '(run tools/make_layout.py)' % ', '.join(stale))
         sys.exit(1)
 
 

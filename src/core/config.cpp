@@ -1,4 +1,4 @@
-// Reading, writing and resetting the settings record "wuxal.conf" as its 1360-byte big-endian image.
+// Reading, writing and resetting the settings record "wuxal.conf" as its big-endian image.
 #include "core/config.h"
 #include "core/bigendian.h"
 
@@ -233,17 +233,31 @@ void config::zuruecksetzen()
     std::printf("reset\n");
 }
 
+namespace {
+namespace R = layout::record;
+static_assert(R::intBytes == sizeof(int32_t), "every number of the record is one int32");
+
+std::size_t nameAt(int eintrag, int zelle)
+{
+    return std::size_t(R::namesAt + R::nameBytes * eintrag + R::intBytes * zelle);
+}
+
+std::size_t scoreAt(int eintrag)
+{
+    return std::size_t(R::scoresAt + R::intBytes * eintrag);
+}
+} // namespace
+
 void config::inBytes(unsigned char* bytes) const
 {
     std::memcpy(bytes, kennung, sizeof kennung);
-    unsigned char* p = bytes + sizeof kennung;
     for (int i = 0; i < eintraege; ++i)
-        for (int c = 0; c < zellen; ++c, p += 4)
-            writeBigEndian32(p, namen[i][c]);
-    for (int i = 0; i < eintraege; ++i, p += 4)
-        writeBigEndian32(p, punkte[i]);
-    writeBigEndian32(p, sound);
-    writeBigEndian32(p + 4, musik);
+        for (int c = 0; c < zellen; ++c)
+            writeBigEndian32(bytes + nameAt(i, c), namen[i][c]);
+    for (int i = 0; i < eintraege; ++i)
+        writeBigEndian32(bytes + scoreAt(i), punkte[i]);
+    writeBigEndian32(bytes + R::soundAt, sound);
+    writeBigEndian32(bytes + R::musicAt, musik);
 }
 
 void config::ausBytes(const unsigned char* bytes, std::size_t n)
@@ -252,14 +266,13 @@ void config::ausBytes(const unsigned char* bytes, std::size_t n)
     inBytes(bild);
     std::memcpy(bild, bytes, n < dateiGroesse ? n : dateiGroesse);
     std::memcpy(kennung, bild, sizeof kennung);
-    const unsigned char* p = bild + sizeof kennung;
     for (int i = 0; i < eintraege; ++i)
-        for (int c = 0; c < zellen; ++c, p += 4)
-            namen[i][c] = readBigEndian32(p);
-    for (int i = 0; i < eintraege; ++i, p += 4)
-        punkte[i] = readBigEndian32(p);
-    sound = readBigEndian32(p);
-    musik = readBigEndian32(p + 4);
+        for (int c = 0; c < zellen; ++c)
+            namen[i][c] = readBigEndian32(bild + nameAt(i, c));
+    for (int i = 0; i < eintraege; ++i)
+        punkte[i] = readBigEndian32(bild + scoreAt(i));
+    sound = readBigEndian32(bild + R::soundAt);
+    musik = readBigEndian32(bild + R::musicAt);
 }
 
 int config::lesen()

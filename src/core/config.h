@@ -1,14 +1,17 @@
 // The settings record: high-score table and the two sound switches, stored in "wuxal.conf".
 #pragma once
+#include "core/layout.h"
+
 #include <cstddef>
 #include <cstdint>
 
+// The record's fields and where each lies in the file: layout::record.
 struct config {
-    static const std::size_t dateiGroesse = 1360; /* bytes of the record in the file */
-    static const int eintraege = 10;              /* table entries, 0..8 shown, 9 the spare */
-    static const int zellen = 32;                 /* letter-code cells per name */
+    static const std::size_t dateiGroesse = layout::record::size; /* bytes of the record in the file */
+    static const int eintraege = layout::record::entries;         /* table entries, 0..8 shown, 9 the spare */
+    static const int zellen = layout::record::cells;              /* letter-code cells per name */
 
-    char kennung[32];                  /* tag "Wuxal", written by the reset; read back but never checked */
+    char kennung[layout::record::tagBytes]; /* tag "Wuxal", written by the reset; read back but never checked */
     int32_t namen[eintraege][zellen];  /* letter codes of the names */
     int32_t punkte[eintraege];         /* scores, non-increasing from entry 0 */
     int32_t sound;                     /* sound effects: non-zero = on */

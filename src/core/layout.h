@@ -1,5 +1,6 @@
-// Where the game draws and takes clicks, and the sizes of the cells it cuts from its pictures.
-// Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.
+// Where the game draws and takes clicks, the sizes of the cells it cuts from its pictures, the layout of
+// its settings record and its designed pauses.
+// Made by tools/make_layout.py from tools/media/layout.py and its own tables: change them there and run it.
 #pragma once
 #include "SDL.h"
 
@@ -101,6 +102,8 @@ constexpr int switchOffX = 45;
 // The high-score table: the tops of its nine rows, names, score digits, buttons, the new score's arrow.
 constexpr int tableRowY[9] = {95, 125, 155, 185, 215, 245, 275, 305, 335};
 constexpr int tableNameX = 190;
+// A row shows the first tableNameCells cells of its name.
+constexpr int tableNameCells = 20;
 constexpr int tableDigitX[3] = {390, 405, 420};
 constexpr HighlightArea tableNewGame = {{22, 438, 142, 452}, "images/menu1.png", {21, 437}};
 constexpr HighlightArea tableMenu = {{524, 438, 570, 452}, "images/menu7.png", {523, 437}};
@@ -110,5 +113,44 @@ constexpr Size glyph = {10, 20};
 
 // The manual page's way back to the menu.
 constexpr Area manualBack = {553, 443, 616, 462};
+
+// The settings record (wuxal.conf) in bytes, every number a big-endian int32 of intBytes: the tag, the
+// names (entry i, cell c at namesAt + nameBytes i + intBytes c), the scores (entry i at scoresAt +
+// intBytes i), the sound switch, the music switch.
+namespace record {
+constexpr int size = 1360;
+constexpr int tagBytes = 32;
+// Table entries 0 to 8 are shown, 9 is the spare; each name has cells letter codes.
+constexpr int entries = 10;
+constexpr int cells = 32;
+constexpr int intBytes = 4;
+constexpr int namesAt = 32;
+constexpr int nameBytes = 128;
+constexpr int scoresAt = 1312;
+constexpr int soundAt = 1352;
+constexpr int musicAt = 1356;
+} // namespace record
+
+// The designed pauses in ms, and how many frames or steps hold them.
+namespace pauses {
+// A roll: shakeRounds times shakeFrames frames to the left and as many to the right, fallFrames frames
+// of falling, the dice lying still; roll is all of them.
+constexpr Uint32 shake = 10;
+constexpr int shakeRounds = 5;
+constexpr int shakeFrames = 8;
+constexpr Uint32 fall = 20;
+constexpr int fallFrames = 9;
+constexpr Uint32 lie = 200;
+constexpr Uint32 roll = 1180;
+// A pick: each of the used mark's aniFrames frames (pickMark in all), then each step of a counting field.
+constexpr Uint32 pickFrame = 100;
+constexpr Uint32 pickMark = 600;
+constexpr Uint32 countStep = 30;
+// A change of screen: fadeSteps steps fading out, as many fading in; change is all of them.
+constexpr Uint32 fadeOut = 5;
+constexpr Uint32 fadeIn = 10;
+constexpr int fadeSteps = 15;
+constexpr Uint32 change = 225;
+} // namespace pauses
 
 } // namespace layout

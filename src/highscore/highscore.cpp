@@ -11,7 +11,7 @@
 namespace {
 
 const int gezeigteZeilen = 9;    /* rows 0..8 */
-const int gezeigteZellen = 20;   /* name cells 0..19 */
+const int gezeigteZellen = layout::tableNameCells; /* name cells shown, from 0 */
 const int verschobeneZellen = 21; /* cells 0..20 move with their entry */
 const int leer = 26;             /* blank glyph and letter code */
 const int punkt = 27;

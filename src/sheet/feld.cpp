@@ -15,7 +15,7 @@ const int einerX = layout::fieldDigitX[2];
 const int ziffernY = layout::fieldDigitY;
 // The three cells at their pitch, from the hundreds to one pitch past the units.
 const Uint16 ziffernBreite = Uint16(einerX + layout::sheetDigitPitch - hunderterX);
-const Uint32 schrittPause = 30;
+const Uint32 schrittPause = layout::pauses::countStep;
 
 // Keeps every index into the strip within 0..9, whatever the number.
 int ziffer(int zahl)

@@ -68,6 +68,7 @@ SWITCH_OFF_X = 45               # menu6.png: the "on" look at x 0, the "off" loo
 # high-score screen
 HS_ROW_Y = [95 + 30 * r for r in range(9)]
 HS_NAME_X = 190
+HS_NAME_CELLS = 20              # a row shows this many glyph cells of its name
 HS_DIGIT_X = (390, 405, 420)
 HS_BUTTONS = [('New game', (22, 438, 142, 452), 'menu1', (21, 437)),
               ('Menu', (524, 438, 570, 452), 'menu7', (523, 437))]
