@@ -1,5 +1,6 @@
 // A storm of random events through the loop on every screen, after which settings, sheet and table are whole.
 #include "sheet/block.h"
+#include "sheet/wertung.h"
 #include "core/config.h"
 #include "highscore/highscore.h"
 #include "seam.h"
@@ -176,7 +177,7 @@ std::set<int> possiblePoints(int category)
             for (int c = 0; c <= 6; ++c)
                 for (int d = 0; d <= 6; ++d)
                     for (int e = 0; e <= 6; ++e)
-                        points.insert(block::wertung(a, b, c, d, e, category));
+                        points.insert(wertung(a, b, c, d, e, category));
     return points;
 }
 

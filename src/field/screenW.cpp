@@ -25,10 +25,11 @@ const Uint16 zifferGroesse = layout::plateDigit;
 
 const int griff = 10; /* a dragged die hangs this far up and left of the pointer */
 
-const int schuettelRunden = 5, schuettelBilder = 8, schuettelSchritt = 2;
-const Uint32 schuettelPause = 10;
-const int fallBilder = 9;
-const Uint32 fallPause = 20, liegenPause = 200;
+const int schuettelRunden = layout::pauses::shakeRounds, schuettelBilder = layout::pauses::shakeFrames;
+const int schuettelSchritt = 2;
+const Uint32 schuettelPause = layout::pauses::shake;
+const int fallBilder = layout::pauses::fallFrames;
+const Uint32 fallPause = layout::pauses::fall, liegenPause = layout::pauses::lie;
 
 // The whole tray at its place. Without its picture the tray still claims the least area of one,
 // so that the dice drawn there reach the screen.
@@ -84,16 +85,6 @@ screenW::~screenW()
     delete[] wuerfelArray;
     SDL_FreeSurface(ablage);
     Mix_FreeChunk(wurfSound);
-}
-
-void screenW::setWuerfe(const int& n)
-{
-    wuerfe = n;
-}
-
-int& screenW::getWuerfe()
-{
-    return wuerfe;
 }
 
 void screenW::neuerZug(SDL_Surface* screen)

@@ -15,9 +15,6 @@ public:
     screenW(const screenW&) = delete;
     screenW& operator=(const screenW&) = delete;
 
-    virtual void setWuerfe(const int& n);
-    virtual int& getWuerfe();
-
     // Pointer motion; gedrueckt tells whether the left button is held.
     void ziehen(int mx, int my, SDL_Surface* screen, bool gedrueckt);
     // Left press: rolls the dice of the throwing part when the cup is hit and a roll is left.

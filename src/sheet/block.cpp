@@ -74,11 +74,6 @@ block::~block()
     Mix_FreeChunk(blocksSound);
 }
 
-int block::wertung(int w1, int w2, int w3, int w4, int w5, int kategorie)
-{
-    return ::wertung(w1, w2, w3, w4, w5, kategorie);
-}
-
 namespace {
 
 // Edges count as a hit.

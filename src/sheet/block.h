@@ -19,7 +19,6 @@ public:
 
     // 0 nothing picked, 1 a category entered, 2 the sheet is full.
     int klicken(int x, int y, SDL_Surface* screen, const config& einstellungen, const std::array<int, 5>& werte);
-    static int wertung(int w1, int w2, int w3, int w4, int w5, int kategorie);
 
     button* buttonArray = nullptr;   /* [1..13] the category rows, owned */
     feld* feldArray = nullptr;       /* [1..13] rows, 14 subtotal, 15 bonus, 16 upper total, 17 grand total; owned */

@@ -16,7 +16,7 @@ const char* const bilder[14] = {
 // One cell of the animation strip; frame k lies at y = aniPitch k.
 const Uint16 frameBreite = Uint16(layout::aniFrame.width);
 const Uint16 frameHoehe = Uint16(layout::aniFrame.height);
-const Uint32 framePause = 100;
+const Uint32 framePause = layout::pauses::pickFrame;
 
 } // namespace
 
@@ -28,7 +28,7 @@ button::~button()
     SDL_FreeSurface(aniBild);
 }
 
-void button::laden(const int& n)
+void button::laden(int n)
 {
     nummer = n;
     if (n < 1 || n > 13)
@@ -40,17 +40,17 @@ void button::laden(const int& n)
     hoehe = bild ? bild->h : frameHoehe;
 }
 
-int& button::getNummer()
+int button::getNummer() const
 {
     return nummer;
 }
 
-void button::setFrei(const bool& wert)
+void button::setFrei(bool wert)
 {
     frei = wert;
 }
 
-bool& button::getFrei()
+bool button::getFrei() const
 {
     return frei;
 }

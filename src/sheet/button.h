@@ -10,14 +10,15 @@ public:
     button(const button&) = delete;
     button& operator=(const button&) = delete;
 
-    virtual void laden(const int& nummer);
-    virtual int& getNummer();
-    virtual void setFrei(const bool& wert);
-    virtual bool& getFrei();
+    void laden(int nummer);
+    int getNummer() const;
+    void setFrei(bool wert);
+    bool getFrei() const;
 
     void setPosition(int x, int y);
     void zeichne(SDL_Surface* ziel);
-    // Six frames of 100 ms; the last stays as the mark of a used category.
+    // The mark's frames, each held for its pause (layout::pauses::pickFrame); the last stays as the mark of a
+    // used category.
     void animieren(SDL_Surface* ziel);
 
     using elemente::getX;
