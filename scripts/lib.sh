@@ -4,14 +4,12 @@
 ROOT="${ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 source "$ROOT/scripts/deps.sh"
 
-# wuxal.conf as src/core/config.h writes it: 1360 bytes, big-endian; a 32-byte tag, 10 names of 32 int32
-# letter codes, 10 int32 scores, then the sound and the music switch as one int32 each.
-CONF_SIZE=1360
-NAMES_AT=32
-SCORES_AT=1312
-TABLE_END=1352    # everything before the switches: what the switches must leave alone
-SOUND_BYTE=1355   # the low byte of the sound switch, the only one the game sets
-MUSIK_BYTE=1359   # the low byte of the music switch
+# wuxal.conf as the game writes it: CONF_SIZE, NAMES_AT, SCORES_AT, SOUND_AT and MUSIC_AT come with the
+# click points from scripts/layout.sh, made by tools/make_layout.py. Every number is a big-endian int32.
+source "$ROOT/scripts/layout.sh"
+TABLE_END="$SOUND_AT"              # everything before the switches: what the switches must leave alone
+SOUND_BYTE="$((SOUND_AT + 3))"     # the low byte of the sound switch, the only one the game sets
+MUSIK_BYTE="$((MUSIC_AT + 3))"     # the low byte of the music switch
 DEFAULTS_CONF="$ROOT/tests/data/defaults.conf"
 
 byte_at() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }  # byte_at FILE OFFSET
