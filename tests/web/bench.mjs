@@ -13,10 +13,10 @@ const LOADS = 7;
 const ROLLS = 6;
 const CHANGES = 4;
 const IDLE_S = 10;
-// The pauses the game is designed to hold: a roll's 5 x 16 x 10 ms shaking, 9 x 20 ms falling and 200 ms;
-// a change of screen's fade out (15 x 5 ms) and fade in (15 x 10 ms).
-const ROLL_PAUSES = 1180;
-const CHANGE_PAUSES = 225;
+// The pauses the game is designed to hold (layout.json's pauses): a roll's shaking, falling and lying still; a
+// change of screen's fade out and fade in.
+const ROLL_PAUSES = W.L.pauses.roll;
+const CHANGE_PAUSES = W.L.pauses.change;
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 const f1 = (x) => x.toFixed(1);

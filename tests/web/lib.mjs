@@ -146,7 +146,7 @@ export async function canvasPicture(page) {
 }
 
 // Waits until the canvas has not changed for `quiet` ms: a roll, a pick's counting or a fade is over. The
-// longest still moment inside an animation is the roll's 200 ms pause.
+// longest still moment inside an animation is the roll's lying still (pauses.lie in layout.json), well below it.
 export async function waitStill(page, { quiet = 700, timeout = 30000 } = {}) {
     const hash = () => page.evaluate(readCanvas, true);
     const end = Date.now() + timeout;
@@ -346,13 +346,13 @@ export function rollsLeft(screen) {
 }
 
 // Row r of the high-score table: its name (trailing blanks cut) and score, as drawn. The score's digit cells
-// overlap by 5 pixels and are drawn hundreds first, so only the part of a cell that the next one leaves
-// uncovered is compared.
+// overlap (they stand closer than a cell is wide) and are drawn hundreds first, so only the part of a cell that
+// the next one leaves uncovered is compared.
 export function tableRow(screen, r) {
     const T = L.table; const p = gamePictures();
     const y = T.rowY[r];
     let name = '';
-    for (let c = 0; c < 20; c++) {
+    for (let c = 0; c < T.nameCells; c++) {
         const g = recognise(screen, T.nameX + c * T.glyph[0], y, p.glyphs);
         name += g === null ? '?' : g;
     }
@@ -458,12 +458,13 @@ export function points(row, dice) {
 // The named places of a screen ('start' or another game screen, 'menu', 'table'), to say where two pictures
 // of it differ.
 function places(screen) {
-    const F = L.field; const T = L.table; const S = L.switches; const d = L.die.size;
+    const F = L.field; const T = L.table; const S = L.switches; const d = L.die.size; const B = L.label;
     const list = [];
-    if (screen === 'menu') S.at.forEach(([x, y], i) => list.push([i ? 'music switch' : 'sound switch', x, y, S.width, 14]));
+    const switchHeight = gamePictures().switches.h;
+    if (screen === 'menu') S.at.forEach(([x, y], i) => list.push([i ? 'music switch' : 'sound switch', x, y, S.width, switchHeight]));
     if (screen === 'table') {
         T.rowY.forEach((y, r) => {
-            list.push([`table row ${r} name`, T.nameX, y, 20 * T.glyph[0], T.glyph[1]]);
+            list.push([`table row ${r} name`, T.nameX, y, T.nameCells * T.glyph[0], T.glyph[1]]);
             list.push([`table row ${r} score`, T.digitX[0], y, T.digitX[2] + L.plateDigit - T.digitX[0], L.plateDigit]);
         });
     }
@@ -471,9 +472,11 @@ function places(screen) {
         L.die.starts.forEach(([x, y], i) => list.push([`die ${i + 1}`, x, y, d, d]));
         list.push(['rolls-left digit', ...L.rollsDigitAt, L.plateDigit, L.plateDigit]);
         list.push(['cup', ...L.cup.at, ...L.cup.size]);
-        // a row's label (from x 125) and its field
-        for (let n = 1; n <= 13; n++) list.push([`sheet row ${n}`, 125, F.rowY[n], F.x + 76 - 125, 21]);
-        for (const [k, y] of Object.entries(F.totalY)) list.push([`${k} field`, F.x, y, 76, 20]);
+        // a row's label (from the lower rows' labels, the leftmost) and its field
+        const left = Math.min(B.upperX, B.lowerX);
+        const rowHeight = Math.max(B.upperSize[1], B.lowerSize[1]);
+        for (let n = 1; n <= 13; n++) list.push([`sheet row ${n}`, left, F.rowY[n], F.x + F.size[0] - left, rowHeight]);
+        for (const [k, y] of Object.entries(F.totalY)) list.push([`${k} field`, F.x, y, ...F.size]);
     }
     return list;
 }

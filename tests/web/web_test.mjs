@@ -15,9 +15,7 @@ const canvasShots = path.join(shots, 'canvas');
 fs.mkdirSync(canvasShots, { recursive: true });
 
 const DEFAULTS = fs.readFileSync(path.join(W.ROOT, 'tests/data/defaults.conf'));
-const NAMES_AT = 32;
-const SCORES_AT = 1312;
-const SOUND_AT = 1352;
+const R = L.record;
 
 // A page screenshot for people (the whole page, as a visitor sees it) and the canvas's own pixels.
 async function shoot(page, name, { canvas = true } = {}) {
@@ -63,11 +61,11 @@ function sheetAddsUp(screen, empty) {
 function record({ score, name = [], sound = 1 }) {
     const r = Buffer.from(DEFAULTS);
     if (score !== undefined) {
-        r.writeInt32BE(score, SCORES_AT);
-        for (let c = 0; c <= 20; c++) r.writeInt32BE(26, NAMES_AT + 4 * c);
+        r.writeInt32BE(score, R.scoresAt);
+        for (let c = 0; c <= 20; c++) r.writeInt32BE(26, R.namesAt + R.intBytes * c);
     }
-    name.forEach((code, c) => r.writeInt32BE(code, NAMES_AT + 4 * c));
-    r.writeInt32BE(sound, SOUND_AT);
+    name.forEach((code, c) => r.writeInt32BE(code, R.namesAt + R.intBytes * c));
+    r.writeInt32BE(sound, R.soundAt);
     return r;
 }
 
@@ -229,7 +227,7 @@ async function touchGame() {
         // Die 1 is held at its middle and lifted 125 pixels; a dragged die's corner follows the pointer 10
         // pixels up and left of it, so its top edge ends well inside the upper part.
         const [x, y] = L.die.landings[0];
-        const grip = [x + 18, y + 18];
+        const grip = [x + L.die.size / 2, y + L.die.size / 2];
         const to = [grip[0], grip[1] - 125];
         const keptAt = [to[0] - 10, to[1] - 10];
         await W.drag(page, grip, to);
@@ -379,13 +377,15 @@ async function pauses() {
         const sum = (xs) => xs.reduce((a, b) => a + b, 0);
         // The canvas shows at most 30 pictures a second, each after a sleep.
         const perFrame = (ms) => Math.ceil(ms * 30 / 1000);
-        // A roll: 5 x 16 shakes 10 ms apart, 9 falling steps of 20 ms, 200 ms lying still.
+        // The designed pauses (layout.json's pauses): a roll's shaking, falling and lying still, and a change of
+        // screen's fade out and fade in, of which less than a frame (two refreshes, 33 ms) may be left when the
+        // game waits for the player.
+        const { roll: rollMs, change: changeMs } = L.pauses;
         const roll = await sleeps(P.cup);
-        // A change of screen: the fade out's 15 x 5 ms and the fade in's 15 x 10 ms, of which less than a
-        // frame (two refreshes, 33 ms) may be left when the game waits for the player.
         const change = await sleeps(P.toolbarMenu);
-        W.check('a roll sleeps its 1180 ms of pauses, and a change of screen its 225 ms but for less than a frame, in at most 30 sleeps a second',
-            sum(roll) === 1180 && roll.length <= perFrame(1180) && sum(change) > 225 - 34 && sum(change) <= 225 && change.length <= perFrame(225),
+        W.check(`a roll sleeps its ${rollMs} ms of pauses, and a change of screen its ${changeMs} ms but for less than a frame, in at most 30 sleeps a second`,
+            sum(roll) === rollMs && roll.length <= perFrame(rollMs) && sum(change) > changeMs - 34 && sum(change) <= changeMs &&
+                change.length <= perFrame(changeMs),
             `roll: ${roll.length} sleeps, ${sum(roll)} ms; change: ${change.length} sleeps, ${sum(change)} ms`);
     } catch (e) {
         W.check('the pauses game runs to its end', false, e.message.split('\n')[0]);
