@@ -22,7 +22,7 @@ PRESSES = os.path.join(ROOT, 'tests', 'presses.h')
 SHELL = os.path.join(ROOT, 'scripts', 'layout.sh')
 WEB = os.path.join(ROOT, 'tests', 'web', 'layout.json')
 MADE_BY = 'Made by tools/make_layout.py from tools/media/layout.py: change it there and run the tool.'
-# The files that hold the settings record or the pauses as well name the tables of them below.
+# The files that also hold the settings record or the pauses name the tables below as their source too.
 MADE_BY_ALL = ('Made by tools/make_layout.py from tools/media/layout.py and its own tables: change them there and '
                'run it.')
 

@@ -146,7 +146,7 @@ export async function canvasPicture(page) {
 }
 
 // Waits until the canvas has not changed for `quiet` ms: a roll, a pick's counting or a fade is over. The
-// longest still moment inside an animation is the roll's lying still (pauses.lie in layout.json), well below it.
+// longest still moment inside an animation, the roll's lying still (pauses.lie in layout.json), is shorter.
 export async function waitStill(page, { quiet = 700, timeout = 30000 } = {}) {
     const hash = () => page.evaluate(readCanvas, true);
     const end = Date.now() + timeout;
