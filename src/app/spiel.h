@@ -27,7 +27,7 @@ public:
 
     config cfg;                          /* the settings record */
     PictureStore pictures;               /* the pictures shown by more than one screen or change */
-    SDL_Surface* screen = nullptr;       /* the window, owned by SDL */
+    SDL_Surface* screen = nullptr;       /* the game's picture, owned by the platform (openWindow) */
     SDL_Surface* hintergrund = nullptr;  /* the game screen's picture, borrowed from pictures */
     SDL_Rect rect = {0, 0, 0, 0};        /* full-screen blits and updates */
     Mix_Music* track = nullptr;          /* the loaded tune, owned */
