@@ -1,5 +1,6 @@
 // The loader's tunes: they load from their files mapped into memory, damaged ones are refused, and the
 // stream that holds a file's mapping is closed, the mapping gone, whether the load works or fails.
+#include "app/plattform.h"
 #include "core/laden.h"
 #include "seam.h"
 #include "support.h"
@@ -58,7 +59,7 @@ TEST(Laden, TunesLoadFromTheirFilesAndDamagedOnesAreRefused)
         seam::clearLog();
         if (c.failures)
             seam::failLoads(c.path, c.failures);
-        Mix_Music* music = loadMusic(c.path);
+        Mix_Music* music = loadMusic(c.path, readTune);
         EXPECT_EQ(music != nullptr, c.loads);
         EXPECT_EQ(seam::logWith("Mix_LoadMUS").size(), c.streams) << "the one retry";
         Mix_FreeMusic(music);

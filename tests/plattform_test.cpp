@@ -4,6 +4,7 @@
 #include "seam.h"
 #include "support.h"
 #include "app/plattform.h"
+#include "app/plattform_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,6 @@ std::string valueOf(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "(unset)";
-}
-
-bool onSdl12Compat()
-{
-    return SDL_Linked_Version()->patch >= 50;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Helpers shared by the tests and the benchmarks: scratch directories, the dummy screen, pixels and files.
 #include "support.h"
 #include "SDL_mixer.h"
+#include "core/draw.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,9 @@ DummyScreen::DummyScreen(int depth)
         throw std::runtime_error(SDL_GetError());
     Mix_OpenAudio(44100, AUDIO_S16MSB, 2, 4096);
     screen = SDL_SetVideoMode(640, 480, depth, SDL_HWSURFACE | SDL_HWPALETTE);
+    // This screen is SDL's window itself, which SDL shows: the platform's way, set by a game before in the same
+    // process, shows only that game's picture.
+    setPresenter(nullptr);
     // A screen of another depth would test the other depth's ways under this one's name.
     if (!screen || screen->format->BitsPerPixel != depth) {
         std::string why = screen ? std::to_string(screen->format->BitsPerPixel) + "-bit screen for " +

@@ -1,5 +1,6 @@
 // A faster way for SDL's blend of a whole picture with its surface alpha onto a 32-bit screen.
 #include "app/blend.h"
+#include "app/plattform.h"
 
 namespace {
 
@@ -11,12 +12,14 @@ bool sameRgb(const SDL_PixelFormat* picture, const SDL_PixelFormat* screen)
            (picture->Rmask | picture->Gmask | picture->Bmask) == 0xffffff;
 }
 
-// SDL blends with its own loop for opaque, half and other alphas; only the last is done here.
-bool blendsHere(const SDL_Surface* picture, const SDL_Surface* screen)
+// SDL blends with its own loop for opaque, half and other alphas; only the last is done here, and only on
+// pixels in memory without an alpha channel: a surface in the browser is a canvas with one, and its alpha
+// is SDL's to know (the platform's surfaceAlpha says opaque), so there SDL blends every picture.
+bool blendsHere(const SDL_Surface* picture, Uint8 alpha, const SDL_Surface* screen)
 {
     const SDL_PixelFormat* f = picture->format;
     return (picture->flags & SDL_SRCALPHA) && !(picture->flags & SDL_SRCCOLORKEY) && f->Amask == 0 &&
-           f->alpha != SDL_ALPHA_OPAQUE && f->alpha != 128 && sameRgb(f, screen->format);
+           alpha != SDL_ALPHA_OPAQUE && alpha != 128 && sameRgb(f, screen->format);
 }
 
 bool within(const SDL_Rect& r, int left, int top, int right, int bottom)
@@ -39,7 +42,8 @@ void blendRow(const Uint8* from, Uint8* to, int width, Uint16 alpha)
 
 int blendBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* screen, SDL_Rect* to)
 {
-    if (!picture || !screen || !blendsHere(picture, screen))
+    const Uint8 alpha = picture ? surfaceAlpha(picture) : SDL_ALPHA_OPAQUE;
+    if (!picture || !screen || !blendsHere(picture, alpha, screen))
         return SDL_UpperBlit(picture, from, screen, to);
     SDL_Rect part = from ? *from : SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
     SDL_Rect place = {Sint16(to ? to->x : 0), Sint16(to ? to->y : 0), part.w, part.h};
@@ -58,7 +62,7 @@ int blendBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* screen, SDL_Rec
     for (int y = 0; y < part.h; ++y) {
         const Uint8* source = static_cast<const Uint8*>(picture->pixels) + (part.y + y) * picture->pitch + part.x * 4;
         Uint8* target = static_cast<Uint8*>(screen->pixels) + (place.y + y) * screen->pitch + place.x * 4;
-        blendRow(source, target, part.w, picture->format->alpha);
+        blendRow(source, target, part.w, alpha);
     }
     SDL_UnlockSurface(picture);
     SDL_UnlockSurface(screen);

@@ -1,6 +1,9 @@
-// The game's surroundings rather than the game: SDL's environment, the window, the pointer, waiting for events.
+// The game's surroundings rather than the game: SDL's environment, the window, the pointer, the keys, the
+// event queue, waiting for events and reading tunes. Each build has its own platform files (CMakeLists.txt
+// picks them): the desktop's plattform.cpp with its twin for X11 or without, or the browser's plattform_web.cpp.
 #pragma once
 #include "SDL.h"
+#include "SDL_mixer.h"
 
 // Settings for SDL and Xlib, each only where the player has set none. Call before SDL_Init: SDL reads them as
 // it starts, and setenv is safe only while no other thread reads the environment (SDL's audio thread does).
@@ -16,12 +19,28 @@ int windowDepth();
 // the largest whole number that fits, and F11 again gives the window back.
 SDL_Surface* openWindow();
 
+// Keeps presses and keys from being crowded out of SDL's event queue by pointer motion (app/filter.h), where
+// the queue is small enough for that.
+void guardEventQueue();
+
 // SDL_GetMouseState and SDL_GetRelativeMouseState in the game's coordinates.
 Uint8 pointerPosition(int* x, int* y);
 Uint8 pointerMotion(int* dx, int* dy);
 
+// Whether SDL's key state has key held down.
+bool keyHeld(SDLKey key);
+
+// The surface alpha SDL_SetAlpha gave picture, where SDL keeps it in the surface for the game to read;
+// SDL_ALPHA_OPAQUE where SDL keeps it to itself.
+Uint8 surfaceAlpha(const SDL_Surface* picture);
+
 // Waits like SDL_WaitEvent and returns what it returns; the pointer's events come in the game's coordinates,
 // and F11 is taken here, never handed on. Built with X11, in a window of SDL 1.2 on an X display it first
 // sleeps on the display's connection until something arrives there, instead of SDL's look every 10 ms;
-// without X11 it waits in SDL_WaitEvent.
+// without X11 it waits in SDL_WaitEvent. In the browser it sleeps until the page has input.
 int waitEvent(SDL_Event* event);
+
+// One attempt at the tune at path, for loadMusic (core/laden.h). On the desktop tunes are modules (XM, MOD),
+// read from the file mapped into memory; a missing, empty or unmappable file and a folder yield null. In the
+// browser the tune's rendering stored under the module's name plays instead.
+Mix_Music* readTune(const char* path);

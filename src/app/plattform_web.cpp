@@ -1,10 +1,13 @@
-// The game's surroundings in the browser: the canvas, the pointer, and waiting for events without a timer.
+// The game's surroundings in the browser: the canvas, the pointer, the keys, waiting for events without a
+// timer, and the tunes' renderings.
 #include "app/plattform.h"
 #include "core/draw.h"
 #include "core/layout.h"
 
-// From web/wuxal-library.js.
 extern "C" {
+// Made by emscripten's SDL, which stands on SDL 1.3's headers: they no longer declare it.
+Uint8* SDL_GetKeyState(int* numkeys);
+// From web/wuxal-library.js.
 // Sleeps, without running anything, until the page has input for the game.
 void wuxal_wait_for_input();
 // Tells the page that a part of the game's picture is on the canvas.
@@ -66,15 +69,20 @@ Uint8 pointerMotion(int* dx, int* dy)
 
 // SDL 1.2 holds 127 waiting events and the filter keeps room in them for presses; emscripten's SDL keeps up
 // to ten thousand, so nothing is crowded out and no filter is needed.
-void SDL_SetEventFilter(int (*)(const SDL_Event*))
+void guardEventQueue()
 {
 }
 
-// Declared by emscripten's SDL but not made: every surface there is a canvas of the one format, so the
-// screen's format is the one with alpha.
-SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface)
+bool keyHeld(SDLKey key)
 {
-    return SDL_DisplayFormatAlpha(surface);
+    return SDL_GetKeyState(nullptr)[key] == 1;
+}
+
+// emscripten's SDL keeps a surface's alpha in its canvas; its surfaces all have an alpha channel besides, so
+// the game's own blend never applies here.
+Uint8 surfaceAlpha(const SDL_Surface*)
+{
+    return SDL_ALPHA_OPAQUE;
 }
 
 // emscripten's SDL has no SDL_WaitEvent. The page wakes the sleep for every input event it hears; some of
@@ -84,4 +92,10 @@ int waitEvent(SDL_Event* event)
     while (!SDL_PollEvent(event))
         wuxal_wait_for_input();
     return 1;
+}
+
+// The browser's mixer plays no modules; the site holds each tune's rendering under the module's name.
+Mix_Music* readTune(const char* path)
+{
+    return Mix_LoadMUS(path);
 }

@@ -2,7 +2,6 @@
 #include "app/spiel.h"
 #include "app/blend.h"
 #include "sheet/block.h"
-#include "app/filter.h"
 #include "highscore/highscore.h"
 #include "core/draw.h"
 #include "core/laden.h"
@@ -65,7 +64,7 @@ void spiel::starten()
     if (Mix_OpenAudio(44100, audioFormat, 2, 4096) != 0)
         std::printf("Unable to open audio!\n");
 
-    track = loadMusic("sounds/track1.xm");
+    track = loadMusic("sounds/track1.xm", readTune);
     tuneSpielen();
 
     SDL_WM_SetCaption("Wuxal", "");
@@ -77,7 +76,7 @@ void spiel::starten()
         endWithoutWindow();
     }
     SDL_SetAlpha(screen, 0, 0);
-    SDL_SetEventFilter(motionFilter);
+    guardEventQueue();
 
     hintergrund = pictures.borrow("images/background.png");
     rect.x = 0;
@@ -116,8 +115,7 @@ void spiel::schleife()
 
 void spiel::taste(const SDL_Event& ereignis)
 {
-    Uint8* tasten = SDL_GetKeyState(nullptr);
-    if (tasten[SDLK_ESCAPE] == 1)
+    if (keyHeld(SDLK_ESCAPE))
         std::exit(0);
     if (zustand == inRangliste)
         rangliste->taste(screen, cfg, ereignis);
@@ -286,7 +284,7 @@ void spiel::tuneLaden(const char* pfad)
 {
     Mix_HaltMusic();
     Mix_FreeMusic(track);
-    track = loadMusic(pfad);
+    track = loadMusic(pfad, readTune);
 }
 
 void spiel::tuneSpielen()

@@ -76,6 +76,15 @@ void widenRgbToXrgb(const Uint8* from, Uint32* to, int width)
         to[x] = Uint32(from[0]) << 16 | Uint32(from[1]) << 8 | Uint32(from[2]);
 }
 
+// A solid picture in the screen's own format: SDL_DisplayFormat's own conversion (SDL_ConvertSurface into the
+// screen's format), without the alpha flag that SDL_DisplayFormat would hand on and the game takes off again.
+// Called directly, since emscripten's SDL declares SDL_DisplayFormat but has none; there every surface is a
+// canvas of the one format with alpha, and this gives that.
+SDL_Surface* inDisplayFormat(SDL_Surface* picture, const SDL_PixelFormat* screen)
+{
+    return SDL_ConvertSurface(picture, const_cast<SDL_PixelFormat*>(screen), SDL_SWSURFACE);
+}
+
 // SDL 1.2 converts a picture of 8-bit channels to a 32-bit screen through its generic loop, some 70
 // instructions a pixel: milliseconds for each full-window picture. For a solid picture this loop gives the
 // very pixels SDL_DisplayFormat gives, its alpha channel (if any) dropped as SDL drops it.
@@ -87,7 +96,7 @@ SDL_Surface* solidInScreenFormat(SDL_Surface* picture, const SDL_PixelFormat* sc
     const bool packed = bytes == 3 || (bytes == 4 && f->Amask != 0);
     if (!packed || f->palette || !byteChannels(f) || screen->BytesPerPixel != 4 || screen->Amask != 0 ||
         !byteChannels(screen))
-        return SDL_DisplayFormat(picture);
+        return inDisplayFormat(picture, screen);
     SDL_Surface* converted = SDL_CreateRGBSurface(SDL_SWSURFACE, picture->w, picture->h, 32, screen->Rmask,
                                                   screen->Gmask, screen->Bmask, 0);
     if (!converted)

@@ -7,6 +7,7 @@
 // and returns the second result whatever it is.
 SDL_Surface* loadImage(const char* path);
 Mix_Chunk* loadSound(const char* path);
-// Tunes are modules (XM, MOD), read from the file mapped into memory; a missing, empty or unmappable file
-// and a folder yield null. In the browser the tune's rendering stored under the module's name plays instead.
-Mix_Music* loadMusic(const char* path);
+// One attempt at reading the tune at path; null where there is none. How a tune is read is the platform's.
+using TuneReader = Mix_Music* (*)(const char* path);
+// A tune, each attempt made by read.
+Mix_Music* loadMusic(const char* path, TuneReader read);
