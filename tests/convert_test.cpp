@@ -1,5 +1,5 @@
-// Converting pictures: solid pictures widened for a 32-bit screen by the game's own loop get the very pixels
-// SDL gives, whatever order their channels and their bytes come in.
+// Converting pictures: solid pictures, widened for a 32-bit screen by the game's own loop or converted by SDL,
+// get the very pixels SDL_DisplayFormat gives, whatever order their channels and their bytes come in.
 #include "core/convert.h"
 #include "support.h"
 
@@ -45,27 +45,30 @@ const Layout pictureLayouts[] = {
 
 } // namespace
 
-TEST(Convert, SolidPicturesOnA32BitScreenGetSdlsPixels)
+// On a 16-bit screen every solid picture is SDL's to convert; on a 32-bit one only some are.
+TEST(Convert, SolidPicturesGetSdlsPixelsOnEitherScreen)
 {
-    DummyScreen display(32);
-    for (const Layout& l : pictureLayouts) {
-        SCOPED_TRACE(l.name);
-        SDL_Surface* picture = noise(l);
-        SDL_Surface* expected = SDL_DisplayFormat(picture);
-        SDL_Surface* converted = inScreenFormat(picture);
-        ASSERT_NE(converted, nullptr);
-        ASSERT_NE(converted, picture);
-        EXPECT_EQ(converted->format->BitsPerPixel, 32);
-        EXPECT_EQ(converted->format->Amask, 0u);
-        EXPECT_EQ(converted->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), 0u);
-        int differing = 0;
-        for (int y = 0; y < expected->h; ++y)
-            differing += std::memcmp(static_cast<Uint8*>(converted->pixels) + y * converted->pitch,
-                                     static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
-                                     size_t(4 * expected->w)) != 0;
-        EXPECT_EQ(differing, 0);
-        SDL_FreeSurface(expected);
-        SDL_FreeSurface(converted);
+    for (int depth : {32, 16}) {
+        DummyScreen display(depth);
+        for (const Layout& l : pictureLayouts) {
+            SCOPED_TRACE(std::string(l.name) + " onto " + std::to_string(depth) + " bits");
+            SDL_Surface* picture = noise(l);
+            SDL_Surface* expected = SDL_DisplayFormat(picture);
+            SDL_Surface* converted = inScreenFormat(picture);
+            ASSERT_NE(converted, nullptr);
+            ASSERT_NE(converted, picture);
+            EXPECT_EQ(converted->format->BitsPerPixel, depth);
+            EXPECT_EQ(converted->format->Amask, 0u);
+            EXPECT_EQ(converted->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), 0u);
+            int differing = 0;
+            for (int y = 0; y < expected->h; ++y)
+                differing += std::memcmp(static_cast<Uint8*>(converted->pixels) + y * converted->pitch,
+                                         static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
+                                         size_t(depth / 8 * expected->w)) != 0;
+            EXPECT_EQ(differing, 0);
+            SDL_FreeSurface(expected);
+            SDL_FreeSurface(converted);
+        }
     }
 }
 
