@@ -4,10 +4,11 @@
 #include "core/draw.h"
 #include "core/layout.h"
 
-extern "C" {
-// Made by emscripten's SDL, which stands on SDL 1.3's headers: they no longer declare it.
-Uint8* SDL_GetKeyState(int* numkeys);
+// Made by emscripten's SDL, whose headers (SDL 1.3's) no longer declare it.
+extern "C" Uint8* SDL_GetKeyState(int* numkeys);
+
 // From web/wuxal-library.js.
+extern "C" {
 // Sleeps, without running anything, until the page has input for the game.
 void wuxal_wait_for_input();
 // Tells the page that a part of the game's picture is on the canvas.
