@@ -29,8 +29,10 @@ bool within(const SDL_Rect& r, int left, int top, int right, int bottom)
 
 // SDL's arithmetic, d + floor((s - d) * alpha / 256) for each colour, equals (d * (256 - alpha) + s * alpha) / 256,
 // which never leaves 16 bits: a loop over the bytes that the compiler turns into eight colours at a time. The
-// screen's fourth byte is padding that nothing shows; it is blended like the rest.
-void blendRow(const Uint8* from, Uint8* to, int width, Uint16 alpha)
+// screen's fourth byte is padding that nothing shows; it is blended like the rest. Kept out of blendBlit: inlined
+// there, the loop shared its registers with the blit's own values and took four more instructions for every
+// four pixels.
+[[gnu::noinline]] void blendRow(const Uint8* from, Uint8* to, int width, Uint16 alpha)
 {
     const Uint16 kept = Uint16(256 - alpha);
     const int bytes = 4 * width;
