@@ -43,14 +43,15 @@ target_link_options(wuxal PRIVATE
   # SDL_Delay and the wait for input sleep without blocking the browser.
   -sASYNCIFY
   -sASYNCIFY_IMPORTS=['wuxal_wait_for_input']
+  -sEXPORTED_FUNCTIONS=['_main','_stbi_load','_stbi_load_from_memory','_stbi_image_free','_malloc','_free']
   # exit() ends the game: atexit's SDL_Quit runs and the page hears of it (Module.onExit).
   -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -lidbfs.js
   --js-library ${CMAKE_SOURCE_DIR}/web/wuxal-library.js
-  # IMG_Load and the mixer take pictures and sounds the browser decoded while the data loaded.
-  --use-preload-plugins
+  # IMG_Load decodes the pictures in the program (stb_image), the GIF among them.
+  -sSTB_IMAGE=1
   ${WUXAL_PRELOAD})
 
 set(WUXAL_ICON ${CMAKE_SOURCE_DIR}/dist/icons/hicolor/64x64/apps/wuxal.png)

@@ -310,3 +310,8 @@ int waitEvent(SDL_Event* event)
         return got;
     }
 }
+
+// A desktop's files last as they are written.
+void settingsWritten()
+{
+}

@@ -44,3 +44,6 @@ int waitEvent(SDL_Event* event);
 // read from the file mapped into memory; a missing, empty or unmappable file and a folder yield null. In the
 // browser the tune's rendering stored under the module's name plays instead.
 Mix_Music* readTune(const char* path);
+
+// The settings record has been written; where files do not last by themselves (the browser) it is stored.
+void settingsWritten();

@@ -1,8 +1,9 @@
-// The game's surroundings in the browser: the canvas, the pointer, the keys, waiting for events without a
-// timer, and the tunes' renderings.
+// The game's surroundings in the browser: its picture in memory shown on the canvas once per refresh, the
+// pointer, the keys, waiting for events without a timer, the stored settings and the tunes' renderings.
 #include "app/plattform.h"
 #include "core/draw.h"
 #include "core/layout.h"
+#include "core/memoryblit.h"
 
 // Made by emscripten's SDL, whose headers (SDL 1.3's) no longer declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
@@ -11,17 +12,56 @@ extern "C" Uint8* SDL_GetKeyState(int* numkeys);
 extern "C" {
 // Sleeps, without running anything, until the page has input for the game.
 void wuxal_wait_for_input();
-// Tells the page that a part of the game's picture is on the canvas.
-void wuxal_picture_shown();
+// Shows the part x, y, w, h of the game's picture (width by height pixels of 4 bytes, RGBA, at pixels) on the
+// canvas at the display's next refresh, with whatever else was shown since the last one.
+void wuxal_show(const void* pixels, int width, int height, int x, int y, int w, int h);
+// Stores the folder that holds the settings record.
+void wuxal_store_settings();
 }
 
 namespace {
 
-// emscripten's SDL draws every blit straight into the page's canvas, and SDL_UpdateRects does nothing; the
-// page hears when a picture is complete.
-void tellPage(SDL_Surface*, int, SDL_Rect*)
+// emscripten's SDL keeps every picture in a canvas of its own and draws a blit with the canvas's drawImage;
+// after a blit onto any picture but the screen it copies the whole picture back into memory, which made a
+// change to the high-score table (some 200 letters drawn onto its picture) take a third of a second. So the
+// game draws in memory instead: a picture's pixels come into memory with its first lock (SDL_LockSurface,
+// emscripten's copy of the canvas), which later locks only count, and are never put back, since nothing of
+// emscripten's draws from them again; the game's screen is the screen surface's memory, which reaches the
+// canvas through wuxal_show.
+void inMemory(SDL_Surface* surface)
 {
-    wuxal_picture_shown();
+    if (surface)
+        SDL_LockSurface(surface);
+}
+
+// emscripten's SDL_SetAlpha keeps a surface's alpha for its canvas alone; the blits in memory read it where
+// SDL 1.2 keeps it, in the surface's flags and format, which emscripten's SDL does not read.
+int drawAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
+{
+    SDL_SetAlpha(surface, flags, alpha);
+    surface->flags = (flags & SDL_SRCALPHA) ? surface->flags | SDL_SRCALPHA : surface->flags & ~SDL_SRCALPHA;
+    surface->format->alpha = alpha;
+    return 0;
+}
+
+int drawBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to)
+{
+    inMemory(picture);
+    inMemory(target);
+    const Uint8 alpha = picture && (picture->flags & SDL_SRCALPHA) ? picture->format->alpha : SDL_ALPHA_OPAQUE;
+    return blitInMemory(picture, from, target, to, alpha);
+}
+
+int drawFill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)
+{
+    inMemory(target);
+    return fillInMemory(target, r, colour);
+}
+
+void show(SDL_Surface* screen, int count, SDL_Rect* rects)
+{
+    for (int i = 0; i < count; ++i)
+        wuxal_show(screen->pixels, screen->w, screen->h, rects[i].x, rects[i].y, rects[i].w, rects[i].h);
 }
 
 } // namespace
@@ -41,8 +81,14 @@ int windowDepth()
 SDL_Surface* openWindow()
 {
     SDL_Surface* window = SDL_SetVideoMode(layout::screenWidth, layout::screenHeight, windowDepth(), SDL_SWSURFACE);
-    if (window)
-        setPresenter(tellPage);
+    if (!window)
+        return nullptr;
+    setDrawing(Drawing{drawBlit, drawFill, drawAlpha});
+    setPresenter(show);
+    // The screen is opaque: the blits keep its alpha as it is, and the canvas shows its pixels as they are.
+    inMemory(window);
+    SDL_Rect whole = {0, 0, Uint16(window->w), Uint16(window->h)};
+    drawFill(window, &whole, SDL_MapRGB(window->format, 0, 0, 0));
     return window;
 }
 
@@ -79,8 +125,8 @@ bool keyHeld(SDLKey key)
     return SDL_GetKeyState(nullptr)[key] == 1;
 }
 
-// emscripten's SDL keeps a surface's alpha in its canvas; its surfaces all have an alpha channel besides, so
-// the game's own blend never applies here.
+// Every surface of emscripten's SDL has an alpha channel, so the desktop's blend of a whole solid picture
+// never applies here; the blits in memory blend every picture.
 Uint8 surfaceAlpha(const SDL_Surface*)
 {
     return SDL_ALPHA_OPAQUE;
@@ -99,4 +145,9 @@ int waitEvent(SDL_Event* event)
 Mix_Music* readTune(const char* path)
 {
     return Mix_LoadMUS(path);
+}
+
+void settingsWritten()
+{
+    wuxal_store_settings();
 }

@@ -35,12 +35,19 @@ spiel::spiel()
 // The program itself ends through exit() and never gets here; tests and tools do.
 spiel::~spiel()
 {
-    cfg.schreiben();
+    speichern();
     spielLoeschen();
     ranglisteLoeschen();
     delete hauptmenue;
     Mix_HaltMusic();
     Mix_FreeMusic(track);
+}
+
+// The settings record is written, and the platform keeps it where it keeps files.
+void spiel::speichern()
+{
+    cfg.schreiben();
+    settingsWritten();
 }
 
 void spiel::starten()
@@ -51,7 +58,7 @@ void spiel::starten()
 
     if (cfg.lesen() != 0) {
         cfg.zuruecksetzen();
-        cfg.schreiben();
+        speichern();
     }
 
     prepareEnvironment();
@@ -168,7 +175,7 @@ void spiel::knopfGedrueckt(const SDL_Event& ereignis)
         menueBefehl(hauptmenue->klicken(x, y, screen, cfg));
     if (zustand == inRangliste) {
         int ergebnis = rangliste->klicken(x, y);
-        cfg.schreiben();
+        speichern();
         if (ergebnis == 1)
             neuesSpielAusRangliste();
         if (ergebnis == 2)
@@ -208,7 +215,7 @@ void spiel::menueBefehl(int befehl)
     default:
         break;
     }
-    cfg.schreiben();
+    speichern();
 }
 
 bool spiel::leisteKlick(int x, int y)
@@ -353,7 +360,7 @@ void spiel::spielEnde()
     ranglisteZeigen();
     rangliste->eintragen(screen, cfg, endstand);
     std::printf("sconfig:\n");
-    cfg.schreiben();
+    speichern();
 }
 
 void spiel::neuesSpielAusMenue()

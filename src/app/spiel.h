@@ -38,6 +38,7 @@ public:
     int zustand = 0;                     /* imSpiel, imMenue, inRangliste or inAnleitung */
 
 private:
+    void speichern();
     void starten();
     void schleife();
     void taste(const SDL_Event& ereignis);
