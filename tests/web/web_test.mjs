@@ -352,45 +352,114 @@ async function soundOutput() {
     }
 }
 
-// ---- the pauses: the page may sleep several of the game's short pauses at once, but never fewer
-// milliseconds than the game asked for
-async function pauses() {
+// ---- the pictures a player sees: the canvas read at every refresh of the display while the game animates
+
+// Runs in the page: from the next refresh on, every picture of the canvas's part `region` ({x, y, w, h}) that
+// differs from the one before, with the refresh's time; `keep` keeps the pixels too. stopRecording() ends it
+// and hands over what was seen, with the time of the last press.
+function startRecording(region, keep) {
+    const c = document.getElementById('canvas');
+    const s = document.createElement('canvas');
+    s.width = region.w;
+    s.height = region.h;
+    const g = s.getContext('2d', { willReadFrequently: true });
+    const seen = [];
+    let last = null;
+    let pressed = null;
+    const press = (event) => { pressed = event.timeStamp; };
+    window.addEventListener('mousedown', press, true);
+    let on = true;
+    const look = (t) => {
+        if (!on) return;
+        g.drawImage(c, region.x, region.y, region.w, region.h, 0, 0, region.w, region.h);
+        const d = g.getImageData(0, 0, region.w, region.h).data;
+        const words = new Uint32Array(d.buffer);
+        let h = 2166136261;
+        for (let i = 0; i < words.length; i++) h = Math.imul(h ^ words[i], 16777619);
+        if (h !== last) {
+            let light = 0;
+            for (let i = 0; i < d.length; i += 4) light += d[i] + d[i + 1] + d[i + 2];
+            const picture = { t, h, light };
+            if (keep) {
+                let text = '';
+                for (let i = 0; i < d.length; i += 0x8000) text += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+                picture.pixels = btoa(text);
+            }
+            seen.push(picture);
+            last = h;
+        }
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+    window.stopRecording = () => {
+        on = false;
+        window.removeEventListener('mousedown', press, true);
+        return { seen, pressed };
+    };
+}
+
+// The pictures an action shows: recorded from before the press until the canvas is still again. The first
+// picture is the one before the press.
+async function picturesOf(page, at, region = { x: 0, y: 0, w: L.screen[0], h: L.screen[1] }, keep = false) {
+    await page.evaluate(startRecording, region, keep);
+    await W.sleep(100);
+    await W.press(page, at);
+    await W.waitStill(page);
+    return page.evaluate(() => window.stopRecording());
+}
+
+async function pictures() {
     const errors = [];
     const browser = await W.launch();
     try {
         const page = await W.openPage(browser, errors);
-        // The game's sleeps are the timers set from emscripten's sleep.
-        await page.evaluateOnNewDocument(() => {
-            window.sleeps = [];
-            const set = window.setTimeout;
-            window.setTimeout = function (callback, ms, ...rest) {
-                if (new Error().stack.includes('_emscripten_sleep')) window.sleeps.push(ms);
-                return set.call(this, callback, ms, ...rest);
-            };
-        });
         await W.startGame(page, url);
-        const sleeps = async (at) => {
-            await page.evaluate(() => { window.sleeps = []; });
-            await act(page, W.press, at);
-            return page.evaluate(() => window.sleeps);
-        };
-        const sum = (xs) => xs.reduce((a, b) => a + b, 0);
-        // The canvas shows at most 30 pictures a second, each after a sleep.
-        const perFrame = (ms) => Math.ceil(ms * 30 / 1000);
-        // The designed pauses (layout.json's pauses): a roll's shaking, falling and lying still, and a change of
-        // screen's fade out and fade in, of which less than a frame (two refreshes, 33 ms) may be left when the
-        // game waits for the player.
-        const { roll: rollMs, change: changeMs } = L.pauses;
-        const roll = await sleeps(P.cup);
-        const change = await sleeps(P.toolbarMenu);
-        W.check(`a roll sleeps its ${rollMs} ms of pauses, and a change of screen its ${changeMs} ms but for less than a frame, in at most 30 sleeps a second`,
-            sum(roll) === rollMs && roll.length <= perFrame(rollMs) && sum(change) > changeMs - 34 && sum(change) <= changeMs &&
-                change.length <= perFrame(changeMs),
-            `roll: ${roll.length} sleeps, ${sum(roll)} ms; change: ${change.length} sleeps, ${sum(change)} ms`);
+        const rate = await page.evaluate(() => new Promise((done) => {
+            const times = [];
+            const tick = (t) => { times.push(t); if (times.length < 31) requestAnimationFrame(tick); else done(30000 / (t - times[0])); };
+            requestAnimationFrame(tick);
+        }));
+        const T = L.pauses;
+
+        // A roll: the shaking cup in every position it takes, the falling dice step by step, then still.
+        const roll = await picturesOf(page, P.cup);
+        const shown = roll.seen.slice(1);
+        const lasted = shown.length ? shown[shown.length - 1].t - roll.pressed : 0;
+        const shakeMs = T.shake * T.shakeRounds * T.shakeFrames * 2;
+        const shaking = new Set(shown.filter((p) => p.t - shown[0].t < shakeMs - 10).map((p) => p.h));
+        W.check(`a roll shows at least 50 pictures and at least 6 of the cup's positions, in ${T.roll} to 1400 ms (display at ${Math.round(rate)} Hz)`,
+            shown.length >= 50 && shaking.size >= 6 && lasted >= T.roll - 2 && lasted <= 1400,
+            `${shown.length} pictures, ${shaking.size} while shaking, ${Math.round(lasted)} ms from the press to the last`);
+
+        // The counting of a row's points: every number from the first to the last.
+        const before = await W.canvasPicture(page);
+        const y = L.field.rowY[13];
+        const field = { x: L.field.x, y, w: L.field.size[0], h: L.field.size[1] };
+        const count = await picturesOf(page, [L.rowPress.x, L.rowPress.y[13]], field, true);
+        const values = count.seen.map((p) => {
+            const screen = { ...before, data: Buffer.from(before.data) };
+            const part = Buffer.from(p.pixels, 'base64');
+            for (let row = 0; row < field.h; row++)
+                part.copy(screen.data, ((field.y + row) * screen.w + field.x) * 4, row * field.w * 4, (row + 1) * field.w * 4);
+            return W.fieldValue(screen, before, y);
+        }).filter((v) => v !== '');
+        const points = values[values.length - 1];
+        const everyNumber = values.length > 1 && values.every((v, i) => i === 0 || v === values[i - 1] + 1) && values[0] <= 1;
+        W.check('the counting of a row shows every number from the first to the last', everyNumber && typeof points === 'number',
+            `shown: ${values.join(' ')}`);
+
+        // A change of screen: the fade out darkens the game screen, the fade in brightens the menu from black.
+        const change = await picturesOf(page, P.toolbarMenu);
+        const lights = change.seen.map((p) => p.light);
+        const darkest = lights.indexOf(Math.min(...lights));
+        const out = darkest;           // pictures after the one before the press, up to the darkest
+        const into = lights.length - 1 - darkest;
+        W.check('a change of screen shows at least 4 pictures of its fade out and at least 8 of its fade in',
+            out >= 4 && into >= 8, `fade out ${out}, fade in ${into} pictures`);
     } catch (e) {
-        W.check('the pauses game runs to its end', false, e.message.split('\n')[0]);
+        W.check('the pictures game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('pauses', errors);
+        errorsCheck('pictures', errors);
         await W.close(browser);
     }
 }
@@ -432,7 +501,7 @@ function compareWithDesktop() {
 const final = await mouseGame();
 await touchGame();
 await soundOutput();
-await pauses();
+await pictures();
 compareWithDesktop();
 if (final !== null) console.log(`  (the mouse game scored ${final})`);
 process.exit(W.summary('web tests') ? 0 : 1);
