@@ -18,6 +18,7 @@ mergeInto(LibraryManager.library, {
       // these listeners run after it, as the event bubbles up to the window, and wake the game's wait.
       ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend'].forEach(
         function(type) { window.addEventListener(type, WuxalPage.wakeGame); });
+      WuxalPage.touchAsMouse();
       addOnPreRun(WuxalPage.openStorage);
       addOnExit(function() {
         WuxalPage.showDue();
@@ -46,6 +47,56 @@ mergeInto(LibraryManager.library, {
       WuxalPage.wake = null;
       // As a timer's callback would: the end of the program (exit) stops here quietly.
       callUserCallback(wake);
+    },
+
+    // A finger plays as the mouse does: it comes to rest over the place it touches (a motion without a
+    // button, which is what lets the play field pick up a die), presses, drags with the button held and
+    // lets go. emscripten's SDL would press without the motion, so the touch reaches it as the mouse events
+    // a mouse would send, and the touch itself neither reaches it nor scrolls or zooms the page. One finger
+    // at a time; others are ignored. Registered before SDL's listeners, so these run first.
+    touchAsMouse: function() {
+      var canvas = Module['canvas'];
+      if (!canvas) return;
+      var finger = null;
+      var send = function(type, touch, buttons) {
+        canvas.dispatchEvent(new MouseEvent(type, {clientX: touch.clientX, clientY: touch.clientY, button: 0,
+                                                   buttons: buttons, bubbles: true, cancelable: true}));
+      };
+      var ours = function(event) {
+        for (var i = 0; i < event.changedTouches.length; i++)
+          if (event.changedTouches[i].identifier === finger) return event.changedTouches[i];
+        return null;
+      };
+      var handlers = {
+        touchstart: function(event) {
+          if (finger !== null) return;
+          var touch = event.changedTouches[0];
+          finger = touch.identifier;
+          // The first motion jumps there, too far at once for the play field to follow (as a flung mouse
+          // would be); the second, of no distance, is the pointer at rest over the place.
+          send('mousemove', touch, 0);
+          send('mousemove', touch, 0);
+          send('mousedown', touch, 1);
+        },
+        touchmove: function(event) {
+          var touch = ours(event);
+          if (touch) send('mousemove', touch, 1);
+        },
+        touchend: function(event) {
+          var touch = ours(event);
+          if (!touch) return;
+          finger = null;
+          send('mouseup', touch, 0);
+        },
+      };
+      handlers.touchcancel = handlers.touchend;
+      Object.keys(handlers).forEach(function(type) {
+        canvas.addEventListener(type, function(event) {
+          event.preventDefault();
+          event.stopImmediatePropagation();
+          handlers[type](event);
+        }, {capture: true, passive: false});
+      });
     },
 
     // One game per browser profile at a time: the game keeps its table in memory and writes it whole, so a
