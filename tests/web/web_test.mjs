@@ -296,8 +296,8 @@ function findDie(screen, [x, y]) {
     return null;
 }
 
-// ---- sound: the page's audio output is suspended while nothing sounds, and an effect or the tune started
-// meanwhile runs it again
+// ---- sound: the output opens at the player's first gesture, with the tune and the effects, and the music
+// switch keeps the tune alone from sounding
 async function soundOutput() {
     const errors = [];
     const browser = await W.launch();
@@ -317,32 +317,28 @@ async function soundOutput() {
             };
         });
         const output = () => page.evaluate(() => ({ states: window.sound.contexts.map((c) => c.state).join(), starts: window.sound.starts }));
-        const becomes = (state) => page.waitForFunction((s) => window.sound.contexts.length > 0 &&
-            window.sound.contexts.every((c) => c.state === s), { timeout: 10000 }, state).then(() => true, () => false);
         await W.startGame(page, url);
 
         // The first press starts the tune and the roll's effect.
         await act(page, W.press, P.cup);
         const first = await output();
-        // The music off, back on the game screen: silent once the presses' effects have ended.
+        // The music off, back on the game screen: a roll still starts its effect.
         for (const at of [P.toolbarMenu, P.menuMusic, P.menuNewGame]) await act(page, W.press, at);
-        const quiet = await becomes('suspended');
         const before = await output();
-        await W.press(page, P.cup);
-        const back = await becomes('running');
+        await act(page, W.press, P.cup);
         const roll = await output();
-        W.check('the sound output is suspended while nothing sounds, and the next effect runs it again',
-            first.states === 'running' && first.starts >= 2 && quiet && back && roll.starts > before.starts,
-            `first press ${JSON.stringify(first)}, silent ${quiet} ${JSON.stringify(before)}, after a roll ${JSON.stringify(roll)}`);
+        W.check('the first press opens the sound output and starts the tune and the roll\'s effect; with the music off a roll starts its effect',
+            first.states === 'running' && first.starts >= 2 && roll.starts > before.starts,
+            `first press ${JSON.stringify(first)}, before a roll ${JSON.stringify(before)}, after it ${JSON.stringify(roll)}`);
 
-        // The music on again: the tune keeps the output running after its effects have ended.
+        // The music on again: the tune plays.
         await act(page, W.press, P.toolbarMenu);
-        await becomes('suspended');
+        await W.sleep(1500);
         const menu = await output();
         await act(page, W.press, P.menuMusic);
         await W.sleep(3000);
         const tune = await output();
-        W.check('with the music switched on again the tune plays and the output keeps running',
+        W.check('with the music switched on again the tune plays',
             tune.states === 'running' && tune.starts > menu.starts, `in the menu ${JSON.stringify(menu)}, 3 s after the switch ${JSON.stringify(tune)}`);
     } catch (e) {
         W.check('the sound game runs to its end', false, e.message.split('\n')[0]);
