@@ -1,5 +1,6 @@
 // A faster way for SDL's blend of a whole picture with its surface alpha onto a 32-bit screen.
 #include "app/blend.h"
+#include "core/draw.h"
 #include "app/plattform.h"
 
 namespace {
@@ -46,13 +47,13 @@ int blendBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* screen, SDL_Rec
 {
     const Uint8 alpha = picture ? surfaceAlpha(picture) : SDL_ALPHA_OPAQUE;
     if (!picture || !screen || !blendsHere(picture, alpha, screen))
-        return SDL_UpperBlit(picture, from, screen, to);
+        return blit(picture, from, screen, to);
     SDL_Rect part = from ? *from : SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
     SDL_Rect place = {Sint16(to ? to->x : 0), Sint16(to ? to->y : 0), part.w, part.h};
     const SDL_Rect& clip = screen->clip_rect;
     // Anything SDL would have to clip goes to SDL.
     if (!within(part, 0, 0, picture->w, picture->h) || !within(place, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h))
-        return SDL_UpperBlit(picture, from, screen, to);
+        return blit(picture, from, screen, to);
     if (to)
         *to = place;
     if (SDL_LockSurface(screen) != 0)

@@ -82,7 +82,7 @@ void spiel::starten()
         std::fprintf(stderr, "Kann Videomodus nicht setzten: %s\n", SDL_GetError());
         endWithoutWindow();
     }
-    SDL_SetAlpha(screen, 0, 0);
+    setAlpha(screen, 0, 0);
     guardEventQueue();
 
     hintergrund = pictures.borrow("images/background.png");
@@ -90,7 +90,7 @@ void spiel::starten()
     rect.y = 0;
     rect.w = hintergrund ? Uint16(hintergrund->w) : layout::screenWidth;
     rect.h = hintergrund ? Uint16(hintergrund->h) : layout::screenHeight;
-    SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
+    blit(hintergrund, nullptr, screen, &rect);
     updateRect(screen, rect);
 
     spielAnlegen();
@@ -275,11 +275,11 @@ void spiel::aufblenden(SDL_Surface* bild)
 {
     rect = layout::wholeScreen;
     SDL_Surface* black = pictures.borrow("images/black.png");
-    SDL_UpperBlit(hintergrund, nullptr, screen, &rect);
+    blit(hintergrund, nullptr, screen, &rect);
     setAlpha(bild, SDL_SRCALPHA, 50);
     // The black picture covers the screen opaquely here: the fade-out left alpha on it.
     setAlpha(black, 0, 0);
-    SDL_UpperBlit(black, nullptr, screen, &rect);
+    blit(black, nullptr, screen, &rect);
     for (int i = 0; i < 15; ++i) {
         blendBlit(bild, &rect, screen, &rect);
         updateRect(screen, rect);
@@ -310,7 +310,7 @@ void spiel::spielZeigen()
 {
     aufblenden(hintergrund);
     setAlpha(hintergrund, 0, 0);
-    SDL_UpperBlit(hintergrund, &rect, screen, &rect);
+    blit(hintergrund, &rect, screen, &rect);
     updateRect(screen, rect);
     spielAnlegen();
 }
@@ -320,7 +320,7 @@ void spiel::menueZeigen()
     SDL_Surface* bild = pictures.borrow("images/menueback.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
-    SDL_UpperBlit(bild, &rect, screen, &rect);
+    blit(bild, &rect, screen, &rect);
     hauptmenue->klicken(0, 0, screen, cfg);
     updateRect(screen, rect);
 }
@@ -386,7 +386,7 @@ void spiel::anleitungAusMenue()
     SDL_Surface* bild = pictures.borrow("images/man1.png");
     aufblenden(bild);
     setAlpha(bild, 0, 0);
-    SDL_UpperBlit(bild, nullptr, screen, &rect);
+    blit(bild, nullptr, screen, &rect);
     updateRect(screen, rect);
 }
 

@@ -1,5 +1,6 @@
 // Converting pictures to the screen's format.
 #include "core/convert.h"
+#include "core/draw.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ SDL_Surface* inScreenFormat(SDL_Surface* picture)
         return picture;
     // SDL hands the picture's alpha flag on to the copy; a solid picture needs none.
     if (solid && (converted->flags & SDL_SRCALPHA))
-        SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
+        setAlpha(converted, 0, SDL_ALPHA_OPAQUE);
     SDL_FreeSurface(picture);
     return converted;
 }

@@ -5,6 +5,8 @@ namespace {
 
 Presenter presenter = SDL_UpdateRects;
 Pauser pauser = SDL_Delay;
+const Drawing sdlDrawing = {SDL_UpperBlit, SDL_FillRect, SDL_SetAlpha};
+Drawing drawing = sdlDrawing;
 
 } // namespace
 
@@ -13,10 +15,25 @@ void setPresenter(Presenter present)
     presenter = present ? present : SDL_UpdateRects;
 }
 
+void setDrawing(const Drawing& d)
+{
+    drawing = d;
+}
+
 void setAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 {
     if (surface)
-        SDL_SetAlpha(surface, flags, alpha);
+        drawing.alpha(surface, flags, alpha);
+}
+
+int blit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to)
+{
+    return drawing.blit(picture, from, target, to);
+}
+
+int fill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)
+{
+    return drawing.fill(target, r, colour);
 }
 
 void updateRect(SDL_Surface* screen, SDL_Rect r)

@@ -19,7 +19,7 @@ bool markierungZeigen(const HighlightButton& b, SDL_Surface*& markierung, SDL_Su
         return false;
     SDL_Rect ziel = {Sint16(b.ort.highlightAt.x), Sint16(b.ort.highlightAt.y), Uint16(markierung->w),
                      Uint16(markierung->h)};
-    SDL_BlitSurface(markierung, nullptr, screen, &ziel);
+    blit(markierung, nullptr, screen, &ziel);
     updateRect(screen, ziel); // the blit has clipped ziel to what it drew
     return true;
 }

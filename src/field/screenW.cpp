@@ -39,14 +39,14 @@ void zeichneAblage(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
     rect.y = Sint16(layout::trayAt.y);
     rect.w = Uint16(ablage ? ablage->w : kleinsteAblageBreite);
     rect.h = Uint16(ablage ? ablage->h : kleinsteAblageHoehe);
-    SDL_UpperBlit(ablage, nullptr, screen, &rect);
+    blit(ablage, nullptr, screen, &rect);
 }
 
 // The lower part of the tray, redrawn in every frame of a roll, where rect says.
 void zeichneUnterteil(SDL_Surface* ablage, SDL_Rect& rect, SDL_Surface* screen)
 {
     SDL_Rect quelle = layout::rollPart;
-    SDL_UpperBlit(ablage, &quelle, screen, &rect);
+    blit(ablage, &quelle, screen, &rect);
 }
 
 void zeichneWuerfel(wuerfel* wuerfelArray, SDL_Surface* screen)
@@ -59,7 +59,7 @@ void zeigeZiffer(SDL_Surface* ziffern, int n, SDL_Rect& rect, SDL_Surface* scree
 {
     SDL_Rect quelle = {Sint16(zifferGroesse * n), 0, zifferGroesse, zifferGroesse};
     rect = {Sint16(layout::rollsDigitAt.x), Sint16(layout::rollsDigitAt.y), zifferGroesse, zifferGroesse};
-    SDL_UpperBlit(ziffern, &quelle, screen, &rect);
+    blit(ziffern, &quelle, screen, &rect);
     updateRect(screen, rect);
 }
 

@@ -1,5 +1,6 @@
 // One die or the cup: its picture for each value, its place in the tray and its drawing.
 #include "field/wuerfel.h"
+#include "core/draw.h"
 #include "core/convert.h"
 #include "core/laden.h"
 #include "core/layout.h"
@@ -83,5 +84,5 @@ void wuerfel::zeichne(SDL_Surface* ziel)
     zielRect.y = Sint16(y);
     zielRect.w = Uint16(breite);
     zielRect.h = Uint16(hoehe);
-    SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
+    blit(bild, nullptr, ziel, &zielRect);
 }

@@ -33,8 +33,8 @@ SDL_Rect aufBeide(SDL_Surface* bild, SDL_Rect quelle, SDL_Rect ziel, SDL_Surface
     SDL_Rect kopie = ziel;
     SDL_Rect quelleKopie = quelle;
     if (hintergrund)
-        SDL_BlitSurface(bild, &quelleKopie, hintergrund, &kopie);
-    SDL_BlitSurface(bild, &quelle, screen, &ziel);
+        blit(bild, &quelleKopie, hintergrund, &kopie);
+    blit(bild, &quelle, screen, &ziel);
     return ziel;
 }
 
@@ -57,7 +57,7 @@ SDL_Surface* schwarzeFlaeche(SDL_Surface* screen)
     SDL_Surface* flaeche = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screenWidth, layout::screenHeight,
                                                 f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (flaeche)
-        SDL_FillRect(flaeche, nullptr, 0);
+        fill(flaeche, nullptr, 0);
     return flaeche;
 }
 
@@ -118,7 +118,7 @@ void highscore::hintergrundZeichnen(SDL_Surface* screen)
         return;
     rect = SDL_Rect{0, 0, Uint16(hintergrund->w), Uint16(hintergrund->h)};
     SDL_Rect ziel = rect;
-    SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
+    blit(hintergrund, nullptr, screen, &ziel);
     updateRect(screen, ziel);
 }
 
@@ -195,7 +195,7 @@ void highscore::ueberfahren(int x, int y, SDL_Surface* screen)
         return;
     SDL_Rect ziel = layout::wholeScreen;
     if (hintergrund)
-        SDL_BlitSurface(hintergrund, nullptr, screen, &ziel);
+        blit(hintergrund, nullptr, screen, &ziel);
     updateRect(screen, layout::wholeScreen);
 }
 

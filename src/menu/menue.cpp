@@ -19,7 +19,7 @@ void schalterBlitten(SDL_Surface* bild, bool an, layout::Point bei, SDL_Surface*
 {
     SDL_Rect quelle = {Sint16(an ? 0 : layout::switchOffX), 0, Uint16(layout::switchWidth), Uint16(bild->h)};
     SDL_Rect ziel = {Sint16(bei.x), Sint16(bei.y), Uint16(layout::switchWidth), Uint16(bild->h)};
-    SDL_BlitSurface(bild, &quelle, screen, &ziel);
+    blit(bild, &quelle, screen, &ziel);
     updateRect(screen, ganz);
 }
 
@@ -56,9 +56,9 @@ void menue::ueberfahren(int x, int y, SDL_Surface* screen, const config& einstel
         return;
     SDL_Rect ganz = rect;
     if (hintergrund)
-        SDL_BlitSurface(hintergrund, nullptr, screen, &ganz);
+        blit(hintergrund, nullptr, screen, &ganz);
     else if (screen)
-        SDL_FillRect(screen, &ganz, 0); // without the picture, black at least takes the highlight away
+        fill(screen, &ganz, 0); // without the picture, black at least takes the highlight away
     schalterZeichnen(screen, einstellungen);
     updateRect(screen, rect);
 }

@@ -65,7 +65,7 @@ void button::setPosition(int neuX, int neuY)
 void button::zeichne(SDL_Surface* ziel)
 {
     zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
-    SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
+    blit(bild, nullptr, ziel, &zielRect);
 }
 
 void button::animieren(SDL_Surface* ziel)
@@ -77,7 +77,7 @@ void button::animieren(SDL_Surface* ziel)
     if (frei) {
         for (int k = 1; k <= layout::aniFrames; ++k) {
             quelle.y = Sint16(layout::aniPitch * k);
-            SDL_UpperBlit(aniBild, &quelle, ziel, &zielRect);
+            blit(aniBild, &quelle, ziel, &zielRect);
             updateRect(ziel, zielRect);
             pauseFor(framePause);
         }

@@ -27,7 +27,7 @@ void zeichneZiffer(SDL_Surface* ziffern, int d, SDL_Surface* ziel, int x, int y)
 {
     SDL_Rect quelle = {Sint16(layout::sheetDigitPitch * d), 0, zifferBreite, zifferHoehe};
     SDL_Rect wohin = {Sint16(x), Sint16(y), 0, 0};
-    SDL_UpperBlit(ziffern, &quelle, ziel, &wohin);
+    blit(ziffern, &quelle, ziel, &wohin);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void feld::laden(const int& startwert, PictureStore& pictures)
 void feld::zeichne(SDL_Surface* ziel)
 {
     zielRect = SDL_Rect{Sint16(x), Sint16(y), Uint16(breite), Uint16(hoehe)};
-    SDL_UpperBlit(bild, nullptr, ziel, &zielRect);
+    blit(bild, nullptr, ziel, &zielRect);
 }
 
 void feld::hochzaehlen(int punkte, SDL_Surface* ziel)
