@@ -5,6 +5,8 @@
 #include "core/layout.h"
 #include "core/memoryblit.h"
 
+#include <cstdint>
+
 // Made by emscripten's SDL, whose headers (SDL 1.3's) no longer declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
 
@@ -34,22 +36,34 @@ void inMemory(SDL_Surface* surface)
         SDL_LockSurface(surface);
 }
 
-// emscripten's SDL_SetAlpha keeps a surface's alpha for its canvas alone; the blits in memory read it where
-// SDL 1.2 keeps it, in the surface's flags and format, which emscripten's SDL does not read.
+// emscripten's SDL_SetAlpha keeps a surface's alpha for its canvas alone, and its surfaces have no field for
+// it; the blits in memory find it beside the surface: SDL 1.2's SDL_SRCALPHA in its flags, which emscripten's
+// SDL sets when it makes the surface and never reads back, and the value in the surface's userdata, the
+// field SDL leaves to the program, read only while that flag is set.
 int drawAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 {
     SDL_SetAlpha(surface, flags, alpha);
-    surface->flags = (flags & SDL_SRCALPHA) ? surface->flags | SDL_SRCALPHA : surface->flags & ~SDL_SRCALPHA;
-    surface->format->alpha = alpha;
+    if (flags & SDL_SRCALPHA) {
+        surface->flags |= SDL_SRCALPHA;
+        surface->userdata = reinterpret_cast<void*>(std::uintptr_t(alpha));
+    } else {
+        surface->flags &= ~Uint32(SDL_SRCALPHA);
+    }
     return 0;
+}
+
+Uint8 alphaOf(const SDL_Surface* picture)
+{
+    if (!picture || !(picture->flags & SDL_SRCALPHA))
+        return SDL_ALPHA_OPAQUE;
+    return Uint8(reinterpret_cast<std::uintptr_t>(picture->userdata));
 }
 
 int drawBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to)
 {
     inMemory(picture);
     inMemory(target);
-    const Uint8 alpha = picture && (picture->flags & SDL_SRCALPHA) ? picture->format->alpha : SDL_ALPHA_OPAQUE;
-    return blitInMemory(picture, from, target, to, alpha);
+    return blitInMemory(picture, from, target, to, alphaOf(picture));
 }
 
 int drawFill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)

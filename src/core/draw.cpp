@@ -5,7 +5,18 @@ namespace {
 
 Presenter presenter = SDL_UpdateRects;
 Pauser pauser = SDL_Delay;
-const Drawing sdlDrawing = {SDL_UpperBlit, SDL_FillRect, SDL_SetAlpha};
+// SDL's own, through functions of the game's: emscripten's SDL declares its rectangles to read as const.
+int sdlBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to)
+{
+    return SDL_UpperBlit(picture, from, target, to);
+}
+
+int sdlFill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)
+{
+    return SDL_FillRect(target, r, colour);
+}
+
+const Drawing sdlDrawing = {sdlBlit, sdlFill, SDL_SetAlpha};
 Drawing drawing = sdlDrawing;
 
 } // namespace
