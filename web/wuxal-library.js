@@ -8,9 +8,6 @@ mergeInto(LibraryManager.library, {
     wake: null,          // resumes the game's wait for input; null while the game runs
     releaseLock: null,   // ends this tab's hold on the game
     storing: null,       // the last store to IndexedDB asked for, after which the next one runs
-    picture: null,       // the game's picture as wuxal_show last named it: [address, width, height]
-    due: null,           // the part of it to show at the next refresh, [left, top, right, bottom], or null
-    shown: false,        // whether the page has shown a picture of the game yet
 
     install: function() {
       WuxalPage.storing = Promise.resolve();
@@ -21,24 +18,8 @@ mergeInto(LibraryManager.library, {
       WuxalPage.touchAsMouse();
       addOnPreRun(WuxalPage.openStorage);
       addOnExit(function() {
-        WuxalPage.showDue();
         if (WuxalPage.releaseLock) WuxalPage.releaseLock();
       });
-    },
-
-    // One putImageData of the part that changed since the last refresh, straight from the game's memory.
-    showDue: function() {
-      var due = WuxalPage.due;
-      if (!due) return;
-      WuxalPage.due = null;
-      var picture = WuxalPage.picture;
-      var pixels = new Uint8ClampedArray(HEAPU8.buffer, picture[0], picture[1] * picture[2] * 4);
-      Module['canvas'].getContext('2d').putImageData(new ImageData(pixels, picture[1], picture[2]), 0, 0,
-                                                     due[0], due[1], due[2] - due[0], due[3] - due[1]);
-      if (!WuxalPage.shown) {
-        WuxalPage.shown = true;
-        if (Module['onFirstPicture']) Module['onFirstPicture']();
-      }
     },
 
     wakeGame: function() {
@@ -143,24 +124,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The game updated a part of its picture: the page shows it at the display's next refresh, so that the
-  // canvas gets the latest picture once per refresh however often the game updates.
-  wuxal_show__deps: ['$WuxalPage'],
-  wuxal_show: function(pixels, width, height, x, y, w, h) {
-    WuxalPage.picture = [pixels, width, height];
-    var left = Math.max(x, 0), top = Math.max(y, 0);
-    var right = Math.min(x + w, width), bottom = Math.min(y + h, height);
-    if (right <= left || bottom <= top) return;
-    var due = WuxalPage.due;
-    if (due) {
-      due[0] = Math.min(due[0], left);
-      due[1] = Math.min(due[1], top);
-      due[2] = Math.max(due[2], right);
-      due[3] = Math.max(due[3], bottom);
-      return;
-    }
-    WuxalPage.due = [left, top, right, bottom];
-    requestAnimationFrame(WuxalPage.showDue);
+  // The game's first picture is on the canvas.
+  wuxal_first_picture__deps: ['$WuxalPage'],
+  wuxal_first_picture: function() {
+    if (Module['onFirstPicture']) Module['onFirstPicture']();
   },
 
   // The game has written its settings into the stored folder: they go to IndexedDB, one store after the

@@ -1,11 +1,12 @@
-// The game's surroundings in the browser: its picture in memory shown on the canvas once per refresh, the
-// pointer, the keys, waiting for events without a timer, the stored settings and the tunes' renderings.
+// The game's surroundings in the browser: the canvas and the game's own pictures, the pointer, the keys,
+// waiting for events without a timer, the stored settings and the tunes' renderings.
 #include "app/plattform.h"
 #include "core/draw.h"
 #include "core/layout.h"
 #include "core/memoryblit.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 // Made by emscripten's SDL, whose headers (SDL 1.3's) no longer declare it.
 extern "C" Uint8* SDL_GetKeyState(int* numkeys);
@@ -14,26 +15,42 @@ extern "C" Uint8* SDL_GetKeyState(int* numkeys);
 extern "C" {
 // Sleeps, without running anything, until the page has input for the game.
 void wuxal_wait_for_input();
-// Shows the part x, y, w, h of the game's picture (width by height pixels of 4 bytes, RGBA, at pixels) on the
-// canvas at the display's next refresh, with whatever else was shown since the last one.
-void wuxal_show(const void* pixels, int width, int height, int x, int y, int w, int h);
+// Tells the page that the game's first picture is on the canvas.
+void wuxal_first_picture();
 // Stores the folder that holds the settings record.
 void wuxal_store_settings();
 }
 
 namespace {
 
-// emscripten's SDL keeps every picture in a canvas of its own and draws a blit with the canvas's drawImage;
-// after a blit onto any picture but the screen it copies the whole picture back into memory, which made a
-// change to the high-score table (some 200 letters drawn onto its picture) take a third of a second. So the
-// game draws in memory instead: a picture's pixels come into memory with its first lock (SDL_LockSurface,
-// emscripten's copy of the canvas), which later locks only count, and are never put back, since nothing of
-// emscripten's draws from them again; the game's screen is the screen surface's memory, which reaches the
-// canvas through wuxal_show.
-void inMemory(SDL_Surface* surface)
+// emscripten's SDL keeps every picture in a canvas of its own and draws a blit with the canvas's drawImage, on
+// the screen straight into the page's canvas. After a blit onto any other picture it copies that whole picture
+// back into memory (getImageData), which made a change to the high-score table, some 200 letters drawn onto
+// its picture of the whole screen, take a third of a second. So what the game draws onto its own pictures it
+// draws in memory: the picture's pixels come into memory with a lock (SDL_LockSurface, emscripten's copy of
+// the canvas, made by the first of nested locks alone) and go back into its canvas when the game next shows
+// it on the screen, with the unlock of every lock taken here (SDL_UnlockSurface, by the last). The screen, and
+// anything drawn from it, take emscripten's way.
+std::unordered_map<SDL_Surface*, int> heldInMemory;
+
+// Locks a picture once more for drawing in memory. Locked every time, so that a surface that SDL made anew
+// where a freed one was gets its pixels copied; counted, so that showing it gives them all back.
+void inMemory(SDL_Surface* picture)
 {
-    if (surface)
-        SDL_LockSurface(surface);
+    if (SDL_LockSurface(picture) == 0)
+        ++heldInMemory[picture];
+}
+
+// Puts what was drawn in memory back into the picture's canvas. Unlocks beyond its own locks (a surface made
+// anew where one was freed) are nothing to emscripten's SDL.
+void inCanvas(SDL_Surface* picture)
+{
+    auto held = heldInMemory.find(picture);
+    if (held == heldInMemory.end())
+        return;
+    for (int i = 0; i < held->second; ++i)
+        SDL_UnlockSurface(picture);
+    heldInMemory.erase(held);
 }
 
 // emscripten's SDL_SetAlpha keeps a surface's alpha for its canvas alone, and its surfaces have no field for
@@ -54,13 +71,21 @@ int drawAlpha(SDL_Surface* surface, Uint32 flags, Uint8 alpha)
 
 Uint8 alphaOf(const SDL_Surface* picture)
 {
-    if (!picture || !(picture->flags & SDL_SRCALPHA))
+    if (!(picture->flags & SDL_SRCALPHA))
         return SDL_ALPHA_OPAQUE;
     return Uint8(reinterpret_cast<std::uintptr_t>(picture->userdata));
 }
 
 int drawBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect* to)
 {
+    if (!picture || !target)
+        return SDL_UpperBlit(picture, from, target, to);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    if (picture == screen || target == screen) {
+        inCanvas(picture);
+        inCanvas(target);
+        return SDL_UpperBlit(picture, from, target, to);
+    }
     inMemory(picture);
     inMemory(target);
     return blitInMemory(picture, from, target, to, alphaOf(picture));
@@ -68,14 +93,19 @@ int drawBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect
 
 int drawFill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)
 {
+    if (!target || target == SDL_GetVideoSurface())
+        return SDL_FillRect(target, r, colour);
     inMemory(target);
     return fillInMemory(target, r, colour);
 }
 
-void show(SDL_Surface* screen, int count, SDL_Rect* rects)
+// The page hears when the game's first picture is on the canvas.
+void tellPage(SDL_Surface*, int, SDL_Rect*)
 {
-    for (int i = 0; i < count; ++i)
-        wuxal_show(screen->pixels, screen->w, screen->h, rects[i].x, rects[i].y, rects[i].w, rects[i].h);
+    static bool told = false;
+    if (!told)
+        wuxal_first_picture();
+    told = true;
 }
 
 } // namespace
@@ -98,11 +128,7 @@ SDL_Surface* openWindow()
     if (!window)
         return nullptr;
     setDrawing(Drawing{drawBlit, drawFill, drawAlpha});
-    setPresenter(show);
-    // The screen is opaque: the blits keep its alpha as it is, and the canvas shows its pixels as they are.
-    inMemory(window);
-    SDL_Rect whole = {0, 0, Uint16(window->w), Uint16(window->h)};
-    drawFill(window, &whole, SDL_MapRGB(window->format, 0, 0, 0));
+    setPresenter(tellPage);
     return window;
 }
 
