@@ -31,24 +31,33 @@ namespace {
 // the canvas, made by the first of nested locks alone) and go back into its canvas when the game next shows
 // it on the screen, with the unlock of every lock taken here (SDL_UnlockSurface, by the last). The screen, and
 // anything drawn from it, take emscripten's way.
-std::unordered_map<SDL_Surface*, int> heldInMemory;
+struct Held {
+    int locks = 0;       // the locks taken here
+    bool drawn = false;  // drawn onto in memory since: its canvas is behind
+};
+std::unordered_map<SDL_Surface*, Held> heldInMemory;
 
 // Locks a picture once more for drawing in memory. Locked every time, so that a surface that SDL made anew
 // where a freed one was gets its pixels copied; counted, so that showing it gives them all back.
-void inMemory(SDL_Surface* picture)
+void inMemory(SDL_Surface* picture, bool drawing)
 {
-    if (SDL_LockSurface(picture) == 0)
-        ++heldInMemory[picture];
+    if (SDL_LockSurface(picture) != 0)
+        return;
+    Held& held = heldInMemory[picture];
+    ++held.locks;
+    held.drawn = held.drawn || drawing;
 }
 
-// Puts what was drawn in memory back into the picture's canvas. Unlocks beyond its own locks (a surface made
+// Gives a picture back to emscripten's SDL: what was drawn in memory goes into its canvas with the last unlock.
+// A picture only read in memory keeps its locks, as its canvas is as it was, unless SDL is to draw onto it
+// (`always`), when its pixels must come from the canvas again. Unlocks beyond its own locks (a surface made
 // anew where one was freed) are nothing to emscripten's SDL.
-void inCanvas(SDL_Surface* picture)
+void inCanvas(SDL_Surface* picture, bool always)
 {
     auto held = heldInMemory.find(picture);
-    if (held == heldInMemory.end())
+    if (held == heldInMemory.end() || !(held->second.drawn || always))
         return;
-    for (int i = 0; i < held->second; ++i)
+    for (int i = 0; i < held->second.locks; ++i)
         SDL_UnlockSurface(picture);
     heldInMemory.erase(held);
 }
@@ -82,12 +91,12 @@ int drawBlit(SDL_Surface* picture, SDL_Rect* from, SDL_Surface* target, SDL_Rect
         return SDL_UpperBlit(picture, from, target, to);
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (picture == screen || target == screen) {
-        inCanvas(picture);
-        inCanvas(target);
+        inCanvas(picture, false);
+        inCanvas(target, true);
         return SDL_UpperBlit(picture, from, target, to);
     }
-    inMemory(picture);
-    inMemory(target);
+    inMemory(picture, false);
+    inMemory(target, true);
     return blitInMemory(picture, from, target, to, alphaOf(picture));
 }
 
@@ -95,7 +104,7 @@ int drawFill(SDL_Surface* target, SDL_Rect* r, Uint32 colour)
 {
     if (!target || target == SDL_GetVideoSurface())
         return SDL_FillRect(target, r, colour);
-    inMemory(target);
+    inMemory(target, true);
     return fillInMemory(target, r, colour);
 }
 
