@@ -15,21 +15,11 @@ mergeInto(LibraryManager.library, {
       // these listeners run after it, as the event bubbles up to the window, and wake the game's wait.
       ['keydown', 'keyup', 'mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend'].forEach(
         function(type) { window.addEventListener(type, WuxalPage.wakeGame); });
-      WuxalPage.openScreen();
       WuxalPage.touchAsMouse();
       addOnPreRun(WuxalPage.openStorage);
       addOnExit(function() {
         if (WuxalPage.releaseLock) WuxalPage.releaseLock();
       });
-    },
-
-    // The game's screen is the page's canvas, and a canvas keeps the attributes of its first context: asked for
-    // here, before emscripten's SDL asks for a plain one. Desynchronized, the canvas hands what the game drew to
-    // the display itself, without a frame of the whole page each time; without alpha the compositor need not
-    // blend it (the game's screen is opaque anyway).
-    openScreen: function() {
-      var canvas = Module['canvas'];
-      if (canvas) canvas.getContext('2d', {alpha: false, desynchronized: true});
     },
 
     wakeGame: function() {
