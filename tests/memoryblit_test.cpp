@@ -1,5 +1,6 @@
 // The blits and fills in memory clip as SDL's do and blend to SDL's colours, checked against SDL itself.
 #include "core/memoryblit.h"
+#include "app/plattform_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,12 @@ struct Case {
     SDL_Rect to;
 };
 
-// SDL's integer steps, which SDL 1.2 and sdl12-compat round apart by at most one.
-const int rounding = 1;
+// The blends are SDL 1.2's own integer steps; SDL2 under sdl12-compat rounds its blends apart from them by up
+// to two, as the browser tests allow for its pictures.
+int rounding()
+{
+    return onSdl12Compat() ? 2 : 0;
+}
 
 TEST(MemoryBlit, DrawsAndClipsAsSdlDoes)
 {
@@ -88,7 +93,7 @@ TEST(MemoryBlit, DrawsAndClipsAsSdlDoes)
         ASSERT_EQ(blitInMemory(picture.get(), from, ours.get(), &to1, c.surfaceAlpha), 0);
         SDL_UpperBlit(picture.get(), c.from.w ? &from2 : nullptr, sdls.get(), &to2);
         EXPECT_EQ(text(to1), text(to2));
-        EXPECT_LE(largestDifference(ours.get(), sdls.get()), rounding);
+        EXPECT_LE(largestDifference(ours.get(), sdls.get()), rounding());
     }
 }
 
