@@ -183,20 +183,24 @@ async function work() {
         // bench's, not the game's work.
         const pressing = async (at) => { const p = await W.pageXY(page, at); return () => W.pressPage(page, p); };
         // An action, then a fixed wait (no polling of the canvas, which would be counted) well past its
-        // pauses; the same wait with nothing done is the floor that is taken away.
-        const measure = async (action, wait) => {
-            const m0 = await metrics(cdp); const s0 = sample(pid);
+        // pauses; the same wait with nothing done is the floor that is taken away. Measured on the page of `session`.
+        const measuring = (session) => async (action, wait) => {
+            const m0 = await metrics(session); const s0 = sample(pid);
             await action();
             await W.sleep(wait);
-            const m1 = await metrics(cdp); const s1 = sample(pid);
+            const m1 = await metrics(session); const s1 = sample(pid);
             const d = delta(s0, s1);
             return { task: m1.task - m0.task, script: m1.script - m0.script, main: d['renderer thread main']?.cpu || 0,
                 renderer: d.renderer?.cpu || 0, all: total(d).cpu };
         };
         // The floor: the median of three windows with nothing done, each kind of figure by itself.
-        const floors = [];
-        for (let i = 0; i < 3; i++) floors.push(await measure(async () => {}, 3000));
-        const floor = Object.fromEntries(Object.keys(floors[0]).map((k) => [k, median(floors.map((x) => x[k]))]));
+        const floorOf = async (measureOn) => {
+            const floors = [];
+            for (let i = 0; i < 3; i++) floors.push(await measureOn(async () => {}, 3000));
+            return Object.fromEntries(Object.keys(floors[0]).map((k) => [k, median(floors.map((x) => x[k]))]));
+        };
+        const measure = measuring(cdp);
+        const floor = await floorOf(measure);
 
         const rolls = [];
         for (let turn = 1; rolls.length < ROLLS; turn++) {
@@ -224,18 +228,8 @@ async function work() {
         await barePage.setContent(BARE_PAGE);
         const bareCdp = await barePage.createCDPSession();
         await bareCdp.send('Performance.enable');
-        const bareMeasure = async (action, wait) => {
-            const m0 = await metrics(bareCdp); const s0 = sample(pid);
-            await action();
-            await W.sleep(wait);
-            const m1 = await metrics(bareCdp); const s1 = sample(pid);
-            const d = delta(s0, s1);
-            return { task: m1.task - m0.task, script: m1.script - m0.script, main: d['renderer thread main']?.cpu || 0,
-                renderer: d.renderer?.cpu || 0, all: total(d).cpu };
-        };
-        const bareFloors = [];
-        for (let i = 0; i < 3; i++) bareFloors.push(await bareMeasure(async () => {}, 3000));
-        const bareFloor = Object.fromEntries(Object.keys(bareFloors[0]).map((k) => [k, median(bareFloors.map((x) => x[k]))]));
+        const bareMeasure = measuring(bareCdp);
+        const bareFloor = await floorOf(bareMeasure);
         const bares = [];
         for (let i = 0; i < ROLLS; i++) bares.push(await bareMeasure(() => barePage.evaluate((p) => { window.roll(p); }, ROLL_STEPS), 3000));
         await barePage.close();
