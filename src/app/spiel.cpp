@@ -264,10 +264,10 @@ void spiel::abblenden()
     rect = layout::wholeScreen;
     SDL_Surface* black = pictures.borrow("images/black.png");
     setAlpha(black, SDL_SRCALPHA, 50);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < layout::pauses::fadeSteps; ++i) {
         blendBlit(black, &rect, screen, &rect);
         updateRect(screen, rect);
-        pauseFor(5);
+        pauseFor(layout::pauses::fadeOut);
     }
 }
 
@@ -280,10 +280,10 @@ void spiel::aufblenden(SDL_Surface* bild)
     // The black picture covers the screen opaquely here: the fade-out left alpha on it.
     setAlpha(black, 0, 0);
     blit(black, nullptr, screen, &rect);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < layout::pauses::fadeSteps; ++i) {
         blendBlit(bild, &rect, screen, &rect);
         updateRect(screen, rect);
-        pauseFor(10);
+        pauseFor(layout::pauses::fadeIn);
     }
 }
 

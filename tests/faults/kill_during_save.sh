@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Kills a saving program with SIGKILL at random moments and checks after every kill that wuxal.conf is
-# one complete 1360-byte record, the old one or the new one, and that at most one temporary file was left
+# one complete record, the old one or the new one, and that at most one temporary file was left
 # beside it; the next save must remove it.
 # Usage: tests/faults/kill_during_save.sh SAVER [KILLS]   (SAVER: the wuxal_saver target, tests/faults/saver.cpp)
 set -uo pipefail   # failures are counted, not fatal
