@@ -42,7 +42,7 @@ target_link_options(wuxal PRIVATE
   -sUSE_SDL=1
   # SDL_Delay and the wait for input sleep without blocking the browser.
   -sASYNCIFY
-  -sASYNCIFY_IMPORTS=['wuxal_wait_for_input']
+  -sASYNCIFY_IMPORTS=['wuxal_wait_for_input','wuxal_pause']
   -sEXPORTED_FUNCTIONS=['_main','_stbi_load','_stbi_load_from_memory','_stbi_image_free','_malloc','_free']
   # exit() ends the game: atexit's SDL_Quit runs and the page hears of it (Module.onExit).
   -sEXIT_RUNTIME=1

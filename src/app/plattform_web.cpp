@@ -19,6 +19,8 @@ void wuxal_wait_for_input();
 void wuxal_first_picture();
 // Stores the folder that holds the settings record.
 void wuxal_store_settings();
+// Sleeps for a designed pause; at once while the page is hidden.
+void wuxal_pause(Uint32 ms);
 }
 
 namespace {
@@ -138,6 +140,7 @@ SDL_Surface* openWindow()
         return nullptr;
     setDrawing(Drawing{drawBlit, drawFill, drawAlpha});
     setPresenter(tellPage);
+    setPauser(wuxal_pause);
     return window;
 }
 

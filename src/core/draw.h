@@ -28,7 +28,7 @@ using Presenter = void (*)(SDL_Surface* screen, int count, SDL_Rect* rects);
 void setPresenter(Presenter present);
 
 // A designed pause between two pictures. SDL_Delay until the platform sets its own; a pause keeps its length
-// either way.
+// on a screen in view either way.
 using Pauser = void (*)(Uint32 ms);
 void setPauser(Pauser pause);
 void pauseFor(Uint32 ms);
