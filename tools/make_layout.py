@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Writes the screen geometry of tools/media/layout.py, and the settings record and the designed pauses of the
-tables below, for the game (src/core/layout.h); the points where the tests and benchmarks press
-(tests/presses.h); the presses and the record's fields for the scripts (scripts/layout.sh); and for the browser
-tests what they press, read off the canvas, write into the record and count of the pauses (tests/web/layout.json),
+"""Writes the screen geometry of tools/media/layout.py, what a finger may press on each screen, and the settings
+record, the designed pauses and the touch's reach of the tables below, for the game (src/core/layout.h); the
+points where the tests and benchmarks press (tests/presses.h); the presses and the record's fields for the
+scripts (scripts/layout.sh); and for the browser tests what they press and tap, read off the canvas, write into
+the record and count of the pauses (tests/web/layout.json),
 so that pictures, code, scripts and tests hold each of these facts alike:
 /usr/bin/python3 tools/make_layout.py            # write the four files
 /usr/bin/python3 tools/make_layout.py --check    # fail when any differs from what it would write"""
@@ -44,6 +45,10 @@ PICK_FRAME_PAUSE = 100
 COUNT_PAUSE = 30
 FADE_OUT_PAUSE, FADE_IN_PAUSE, FADE_STEPS = 5, 10, 15
 
+# How far, in the game's pixels, a touch that misses every target still reaches the nearest one where no other
+# target lies across the gap (beside a row's label, below the cup): about a fingertip's slip on a phone.
+TOUCH_REACH = 10
+
 
 def record():
     """Offsets and sizes of the record's fields in bytes."""
@@ -83,6 +88,29 @@ def table_button(title):
 def rows():
     """Label x and y of sheet rows 1..13."""
     return {n: (x, y) for n, _stem, x, y in L.UPPER_ROWS + L.LOWER_ROWS}
+
+
+def targets():
+    """What a press can hit on each screen, by name, as its hit test takes it (left, top, right, bottom, edges
+    included): the toolbar, the cup standing and the sheet's labels (a label's picture from x to x + width); the
+    menu's entries; the table's buttons; the manual page's way back. The dice move, so they are not here."""
+    row = rows()
+    cup_x, cup_y = L.CUP_AT
+    cup_w, cup_h = L.CUP_STANDING_SIZE
+
+    def label(n):
+        w, h = L.UPPER_LABEL_SIZE if n <= 6 else L.LOWER_LABEL_SIZE
+        x, y = row[n]
+        return (x, y, x + w, y + h)
+
+    return {
+        'game': [('toolbar ' + t, L.TOOLBAR[t]) for t in ('Quit', 'Menu', 'New game')] +
+                [('cup', (cup_x, cup_y, cup_x + cup_w, cup_y + cup_h))] +
+                [('row %d' % n, label(n)) for n in range(1, 14)],
+        'menu': [('menu ' + title, area) for title, area, _picture, _corner in L.MENU_ITEMS],
+        'table': [('table ' + title, area) for title, area, _picture, _corner in L.HS_BUTTONS],
+        'manual': [('manual back', L.BACK_FIELD)],
+    }
 
 
 def cxx_area(a):
@@ -241,6 +269,17 @@ def header():
         '// The manual page\'s way back to the menu.',
         'constexpr Area manualBack = %s;' % cxx_area(L.BACK_FIELD),
         '',
+        '// What a press can hit on each screen, as the screens\' hit tests take it: the game screen\'s toolbar, its',
+        '// cup standing and the sheet\'s rows 1 to 13 (their labels); the menu\'s entries; the table\'s buttons; the',
+        '// manual page\'s way back. The dice move and are not here. Where the pointer is a finger, the browser moves',
+        '// a touch that just misses them onto the one it meant; touchReach is how far one reaches where no other',
+        '// lies across the gap.',
+        'namespace targets {',
+    ] + [line for screen, areas in targets().items() for line in
+         ['constexpr Area %s[] = {' % screen] + ['    %s, // %s' % (cxx_area(a), name) for name, a in areas] + ['};']] + [
+        'constexpr int touchReach = %d;' % TOUCH_REACH,
+        '} // namespace targets',
+        '',
         '// The settings record (wuxal.conf) in bytes, every number a big-endian int32 of intBytes: the tag, the',
         '// names (entry i, cell c at namesAt + nameBytes i + intBytes c), the scores (entry i at scoresAt +',
         '// intBytes i), the sound switch, the music switch.',
@@ -378,8 +417,8 @@ def shell():
 
 def web():
     """The presses of the window scripts; the places the browser tests read off the canvas: the sheet's labels,
-    number fields and their digit cells, the dice, the rolls-left digit, the table's rows and the switches; the
-    record's fields; and the pauses they count."""
+    number fields and their digit cells, the dice, the rolls-left digit, the table's rows and the switches; what
+    a finger may press on each screen and the touch's reach; the record's fields; and the pauses they count."""
     row_x, row_y = row_presses()
     totals = dict(L.TOTAL_FIELDS)
     row = rows()
@@ -413,6 +452,8 @@ def web():
         'table': {'rowY': L.HS_ROW_Y, 'nameX': L.HS_NAME_X, 'nameCells': L.HS_NAME_CELLS, 'digitX': L.HS_DIGIT_X,
                   'glyph': L.GLYPH, 'arrowX': L.ARROW_AT_X},
         'switches': {'at': L.SWITCHES_AT, 'width': L.SWITCH_W, 'offX': L.SWITCH_OFF_X},
+        'targets': {screen: [{'name': name, 'area': a} for name, a in areas] for screen, areas in targets().items()},
+        'touchReach': TOUCH_REACH,
         'record': record(),
         'pauses': pauses(),
     }

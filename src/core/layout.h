@@ -114,6 +114,49 @@ constexpr Size glyph = {10, 20};
 // The manual page's way back to the menu.
 constexpr Area manualBack = {553, 443, 616, 462};
 
+// What a press can hit on each screen, as the screens' hit tests take it: the game screen's toolbar, its
+// cup standing and the sheet's rows 1 to 13 (their labels); the menu's entries; the table's buttons; the
+// manual page's way back. The dice move and are not here. Where the pointer is a finger, the browser moves
+// a touch that just misses them onto the one it meant; touchReach is how far one reaches where no other
+// lies across the gap.
+namespace targets {
+constexpr Area game[] = {
+    {11, 9, 74, 28}, // toolbar Quit
+    {89, 9, 152, 28}, // toolbar Menu
+    {168, 9, 257, 28}, // toolbar New game
+    {535, 280, 603, 362}, // cup
+    {137, 40, 217, 61}, // row 1
+    {137, 64, 217, 85}, // row 2
+    {137, 88, 217, 109}, // row 3
+    {137, 112, 217, 133}, // row 4
+    {137, 136, 217, 157}, // row 5
+    {137, 160, 217, 181}, // row 6
+    {125, 260, 217, 281}, // row 7
+    {125, 285, 217, 306}, // row 8
+    {125, 310, 217, 331}, // row 9
+    {125, 335, 217, 356}, // row 10
+    {125, 360, 217, 381}, // row 11
+    {125, 385, 217, 406}, // row 12
+    {125, 410, 217, 431}, // row 13
+};
+constexpr Area menu[] = {
+    {245, 130, 366, 146}, // menu New game
+    {235, 164, 376, 179}, // menu Sound effects
+    {273, 198, 329, 214}, // menu Music
+    {253, 238, 353, 256}, // menu High scores
+    {255, 276, 347, 293}, // menu Manual
+    {259, 351, 342, 369}, // menu Quit
+};
+constexpr Area table[] = {
+    {22, 438, 142, 452}, // table New game
+    {524, 438, 570, 452}, // table Menu
+};
+constexpr Area manual[] = {
+    {553, 443, 616, 462}, // manual back
+};
+constexpr int touchReach = 10;
+} // namespace targets
+
 // The settings record (wuxal.conf) in bytes, every number a big-endian int32 of intBytes: the tag, the
 // names (entry i, cell c at namesAt + nameBytes i + intBytes c), the scores (entry i at scoresAt +
 // intBytes i), the sound switch, the music switch.
