@@ -262,6 +262,9 @@ async function phone() {
         await W.waitStill(page);
         const rolled = !(await W.canvasPicture(page)).data.equals(before.data);
         const whole = await page.evaluate(() => document.fullscreenElement === document.documentElement);
+        // The picture without the note that the page is ready offline.
+        await page.evaluate(() => Module.onNote(''));
+        await W.sleep(500);
         await shot(page, 'phone-upright');
         W.check('a phone upright: a hint to turn it, clear of the game, which plays on under it',
             upright.shown && /turn/i.test(upright.text) && upright.passes && upright.clear && rolled, JSON.stringify(upright));
