@@ -4,16 +4,33 @@
 'use strict';
 
 const VERSION = '@WUXAL_SITE_VERSION@';
-const FILES = ['./', '@WUXAL_SITE_FILES@'];
+const FILES = ['@WUXAL_SITE_FILES@'];
 // The caches of this folder's site only: another copy of Wuxal in another folder of the same host keeps its own.
 const PREFIX = `wuxal ${self.registration.scope} `;
 const CACHE = PREFIX + VERSION;
+const PAGE = 'index.html';
+
+// The page by the address the visitor came by, the folder or index.html, whichever the browser holds already.
+function pageAddress() {
+  const ways = [self.registration.scope, new URL(PAGE, self.registration.scope).href];
+  return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((pages) => {
+    const seen = pages.map((page) => new URL(page.url)).find((url) => ways.includes(url.origin + url.pathname));
+    return seen ? seen.origin + seen.pathname + seen.search : PAGE;
+  });
+}
 
 self.addEventListener('install', (event) => {
   // Asked for with cache: 'no-cache', the browser revalidates the copies it holds from the page's own loading
   // (an unchanged file costs a short 304, not a second download), and a file that changed comes anew.
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })))));
+  const ask = (address) => fetch(new Request(address, { cache: 'no-cache' })).then((response) => {
+    if (!response.ok) throw new Error(`${address}: ${response.status} ${response.statusText}`);
+    return response;
+  });
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all([
+    // The page goes in once for both of its addresses.
+    pageAddress().then(ask).then((page) => Promise.all([cache.put('./', page.clone()), cache.put(PAGE, page)])),
+    ...FILES.filter((file) => file !== PAGE).map((file) => ask(file).then((response) => cache.put(file, response))),
+  ])));
 });
 
 self.addEventListener('activate', (event) => {

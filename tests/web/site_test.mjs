@@ -141,6 +141,20 @@ async function missingFiles() {
                 await W.close(browser);
             }
         }
+        // A browser without WebAssembly: that, and only that, is the browser's fault.
+        const browser = await W.launch();
+        try {
+            const page = await firstPage(browser);
+            const errors = watch(page);
+            await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+            await page.goto(server.url, { waitUntil: 'load' });
+            await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
+            const text = await page.$eval('#problem-text', (e) => e.textContent);
+            W.check('a browser without WebAssembly is told what it lacks', /WebAssembly/.test(text) && /browser/.test(text) &&
+                errors.length === 0, `"${text}" ${errorsOf(errors)}`);
+        } finally {
+            await W.close(browser);
+        }
     } finally {
         await server.stop();
     }
