@@ -281,6 +281,11 @@ Uint8 pointerMotion(int* dx, int* dy)
     return buttons;
 }
 
+// A mouse presses where it points, and the keyboard types without help.
+void pressTargets(const layout::Area*, int, const layout::Area*)
+{
+}
+
 bool keyHeld(SDLKey key)
 {
     return SDL_GetKeyState(nullptr)[key] == 1;

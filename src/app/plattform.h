@@ -4,6 +4,7 @@
 #pragma once
 #include "SDL.h"
 #include "SDL_mixer.h"
+#include "core/layout.h"
 
 // Settings for SDL and Xlib, each only where the player has set none. Call before SDL_Init: SDL reads them as
 // it starts, and setenv is safe only while no other thread reads the environment (SDL's audio thread does).
@@ -26,6 +27,13 @@ void guardEventQueue();
 // SDL_GetMouseState and SDL_GetRelativeMouseState in the game's coordinates.
 Uint8 pointerPosition(int* x, int* y);
 Uint8 pointerMotion(int* dx, int* dy);
+
+// What a press can hit on the screen that shows (count targets, edges included) and, while a name is typed into
+// the high-score table, where its cells lie (null when none is), for a platform whose pointer may be a finger and
+// whose keyboard may be a phone's own: the browser moves a touch that just misses a target onto the nearest one
+// and opens a place for the phone's keyboard to type the name into. The game tells it after every event it has
+// handled. The desktop takes its presses and keys as they come.
+void pressTargets(const layout::Area* targets, int count, const layout::Area* typedName);
 
 // Whether SDL's key state has key held down.
 bool keyHeld(SDLKey key);

@@ -21,6 +21,12 @@ void wuxal_first_picture();
 void wuxal_store_settings();
 // Sleeps for a designed pause; at once while the page is hidden.
 void wuxal_pause(Uint32 ms);
+// Takes the oldest of the pointer's events and the typed name's keys that the page has heard for the game into
+// into[0..5] (a PageInput) and returns 1; returns 0 when there is none.
+int wuxal_next_input(int* into);
+// What a press can hit on the screen that shows: count areas, and how far a touch beside one reaches it; and
+// where a name of `cells` cells is typed (null: none is).
+void wuxal_press_targets(const layout::Area* areas, int count, int reach, const layout::Area* name, int cells);
 }
 
 namespace {
@@ -144,26 +150,97 @@ SDL_Surface* openWindow()
     return window;
 }
 
-// The page's canvas is layout::screenWidth by screenHeight and the browser scales it with CSS; SDL maps the
-// pointer back into the canvas's own pixels.
-Uint8 pointerPosition(int* x, int* y)
+namespace {
+
+// What the page hears of the pointer and of a name typed with a phone's keyboard, as wuxal_next_input hands it
+// over. The page maps the pointer into the game's pixels as each event happens: emscripten's SDL would map it
+// only when the game reads it, with the canvas's box of that later moment, so a press made during a roll would
+// land elsewhere once the phone had turned. For a finger the page also moves a press that just misses a target
+// onto the one it meant (web/wuxal-library.js). SDL's own mouse and finger events go unread.
+enum PageInputKind { pageMotion = 1, pagePress = 2, pageRelease = 3, pageKey = 4 };
+struct PageInput {
+    int kind;
+    int x, y;       // the pointer's place in the game's pixels
+    int buttons;    // SDL's mask of the buttons held after the event
+    int detail;     // the button pressed or released (SDL_BUTTON_LEFT...), or the key (SDLK_...)
+    int shift;      // the key is typed with shift
+};
+
+// The pointer as of the last of its events that the game has taken: what SDL_GetMouseState would say.
+struct Pointer {
+    int x = 0, y = 0;
+    Uint8 buttons = 0;
+    int readX = 0, readY = 0; // where pointerMotion last measured from
+};
+Pointer pointer;
+
+bool fromSdlPointer(Uint32 type)
 {
-    return SDL_GetMouseState(x, y);
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_MOUSEWHEEL || type == SDL_FINGERDOWN || type == SDL_FINGERUP || type == SDL_FINGERMOTION;
 }
 
-// emscripten's SDL has no relative mouse state; the motion since the last call is worked out the same way.
+// The page's input as the SDL event the game takes; the pointer moves with it.
+void asEvent(const PageInput& in, SDL_Event* event)
+{
+    *event = SDL_Event{};
+    if (in.kind == pageKey) {
+        event->type = SDL_KEYDOWN;
+        event->key.state = SDL_PRESSED;
+        event->key.keysym.sym = SDLKey(in.detail);
+        event->key.keysym.mod = in.shift ? KMOD_LSHIFT : KMOD_NONE;
+        const bool letter = in.detail >= SDLK_a && in.detail <= SDLK_z;
+        event->key.keysym.unicode = Uint32(letter && in.shift ? in.detail - SDLK_a + 'A' : in.detail);
+        return;
+    }
+    const int dx = in.x - pointer.x;
+    const int dy = in.y - pointer.y;
+    pointer.x = in.x;
+    pointer.y = in.y;
+    pointer.buttons = Uint8(in.buttons);
+    if (in.kind == pageMotion) {
+        event->type = SDL_MOUSEMOTION;
+        event->motion.state = Uint32(in.buttons);
+        event->motion.x = in.x;
+        event->motion.y = in.y;
+        event->motion.xrel = dx;
+        event->motion.yrel = dy;
+        return;
+    }
+    event->type = in.kind == pagePress ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event->button.button = Uint8(in.detail);
+    event->button.state = in.kind == pagePress ? SDL_PRESSED : SDL_RELEASED;
+    event->button.x = in.x;
+    event->button.y = in.y;
+}
+
+} // namespace
+
+// Where the pointer was at its event that the game took last, in the game's pixels.
+Uint8 pointerPosition(int* x, int* y)
+{
+    if (x)
+        *x = pointer.x;
+    if (y)
+        *y = pointer.y;
+    return pointer.buttons;
+}
+
+// The motion since the last call, as SDL_GetRelativeMouseState measures it.
 Uint8 pointerMotion(int* dx, int* dy)
 {
-    static int lastX = 0;
-    static int lastY = 0;
-    int x = 0;
-    int y = 0;
-    Uint8 buttons = SDL_GetMouseState(&x, &y);
-    *dx = x - lastX;
-    *dy = y - lastY;
-    lastX = x;
-    lastY = y;
-    return buttons;
+    if (dx)
+        *dx = pointer.x - pointer.readX;
+    if (dy)
+        *dy = pointer.y - pointer.readY;
+    pointer.readX = pointer.x;
+    pointer.readY = pointer.y;
+    return pointer.buttons;
+}
+
+void pressTargets(const layout::Area* targets, int count, const layout::Area* typedName)
+{
+    wuxal_press_targets(targets, count, layout::targets::touchReach, typedName, layout::tableNameCells);
 }
 
 // SDL 1.2 holds 127 waiting events and the filter keeps room in them for presses; emscripten's SDL keeps up
@@ -184,13 +261,23 @@ Uint8 surfaceAlpha(const SDL_Surface*)
     return SDL_ALPHA_OPAQUE;
 }
 
-// emscripten's SDL has no SDL_WaitEvent. The page wakes the sleep for every input event it hears; some of
-// them SDL does not queue, and then the game sleeps again.
+// emscripten's SDL has no SDL_WaitEvent. The keys and the rest come from SDL's queue, the pointer and the typed
+// name from the page's. The page wakes the sleep for every input event it hears; some of them neither queue,
+// and then the game sleeps again.
 int waitEvent(SDL_Event* event)
 {
-    while (!SDL_PollEvent(event))
+    for (;;) {
+        while (SDL_PollEvent(event)) {
+            if (!fromSdlPointer(event->type))
+                return 1;
+        }
+        int heard[6] = {};
+        if (wuxal_next_input(heard)) {
+            asEvent(PageInput{heard[0], heard[1], heard[2], heard[3], heard[4], heard[5]}, event);
+            return 1;
+        }
         wuxal_wait_for_input();
-    return 1;
+    }
 }
 
 // The browser's mixer plays no modules; the site holds each tune's rendering under the module's name.

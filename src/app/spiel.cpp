@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -22,6 +23,49 @@ const Uint16 audioFormat = AUDIO_S16MSB;
 {
     std::fflush(stdout);
     std::exit(1);
+}
+
+// The platform hears what a press can hit on the screen that shows now, the dice where they stand, and where
+// a name is being typed.
+void zieleMelden(const spiel& s)
+{
+    const int wuerfelZahl = int(std::size(layout::dieStarts));
+    layout::Area ziele[std::size(layout::targets::game) + std::size(layout::dieStarts)];
+    int n = 0;
+    auto dazu = [&](const layout::Area* von, std::size_t zahl) {
+        for (std::size_t i = 0; i < zahl; ++i)
+            ziele[n++] = von[i];
+    };
+    switch (s.zustand) {
+    case imSpiel:
+        dazu(layout::targets::game, std::size(layout::targets::game));
+        for (int i = 1; s.spielfeld && i <= wuerfelZahl; ++i) {
+            const wuerfel& w = s.spielfeld->wuerfelArray[i];
+            ziele[n++] = {w.getX(), w.getY(), w.getX() + w.getBreite(), w.getY() + w.getHoehe()};
+        }
+        break;
+    case imMenue:
+        dazu(layout::targets::menu, std::size(layout::targets::menu));
+        break;
+    case inRangliste:
+        dazu(layout::targets::table, std::size(layout::targets::table));
+        break;
+    case inAnleitung:
+        dazu(layout::targets::manual, std::size(layout::targets::manual));
+        break;
+    default:
+        break;
+    }
+    layout::Area name = {0, 0, 0, 0};
+    const bool tippt = s.zustand == inRangliste && s.rangliste && s.rangliste->eingabe && s.rangliste->zeile >= 0 &&
+                       s.rangliste->zeile < int(std::size(layout::tableRowY));
+    if (tippt) {
+        name.left = layout::tableNameX;
+        name.top = layout::tableRowY[s.rangliste->zeile];
+        name.right = name.left + layout::glyph.width * layout::tableNameCells - 1;
+        name.bottom = name.top + layout::glyph.height - 1;
+    }
+    pressTargets(ziele, n, tippt ? &name : nullptr);
 }
 
 } // namespace
@@ -96,6 +140,7 @@ void spiel::starten()
     spielAnlegen();
     zustand = imSpiel;
     hauptmenue = new menue(screen, cfg, pictures);
+    zieleMelden(*this);
 }
 
 void spiel::schleife()
@@ -117,6 +162,7 @@ void spiel::schleife()
         default:
             break;
         }
+        zieleMelden(*this);
     }
 }
 

@@ -87,6 +87,18 @@ export async function pageXY(page, [x, y]) {
     return [r[0] + (x + 0.5) * r[2] / W, r[1] + (y + 0.5) * r[3] / H];
 }
 
+// Where a point of the game's screen lies on the page, at fractions of the game's pixels: [0, 0] is the canvas's
+// corner, where pageXY's [0, 0] is the middle of its first pixel.
+export async function pagePoint(page, [x, y]) {
+    return pageXY(page, [x - 0.5, y - 0.5]);
+}
+
+// A tap at a point of the game's screen given at fractions of its pixels (pagePoint's).
+export async function tapPoint(page, at) {
+    const [x, y] = await pagePoint(page, at);
+    await page.touchscreen.tap(x, y);
+}
+
 export async function press(page, at) {
     await pressPage(page, await pageXY(page, at));
 }
