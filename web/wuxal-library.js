@@ -172,8 +172,8 @@ mergeInto(LibraryManager.library, {
           if (!ours(event)) return;
           buttonsChange(event, place(event));
           if (event.pointerType !== 'mouse') WuxalPage.finger = null;
-          // A tap on the table while a name is typed keeps the phone's keyboard open.
-          WuxalPage.focusName();
+          // A tap on the table while a name is typed opens the phone's keyboard, or keeps it open.
+          WuxalPage.focusName(event.pointerType === 'touch');
         },
       };
       handlers.pointercancel = function(event) {
@@ -249,6 +249,7 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(field);
         WuxalPage.nameField = field;
         WuxalPage.typed = '';
+        WuxalPage.keyboardAsked = false;
       }
       WuxalPage.placeName();
       WuxalPage.focusName();
@@ -269,9 +270,17 @@ mergeInto(LibraryManager.library, {
       field.style.height = ((area[3] - area[1] + 1) * sy) + 'px';
     },
 
-    focusName: function() {
+    // Gives the field the focus. Some phones (Safari's) open their keyboard only for a focus that a touch
+    // gives, and not for one the field has already: the first touch after the name entry began gives it anew.
+    keyboardAsked: false,
+    focusName: function(touch) {
       var field = WuxalPage.nameField;
-      if (field && document.activeElement !== field) field.focus({preventScroll: true});
+      if (!field) return;
+      if (touch && !WuxalPage.keyboardAsked) {
+        WuxalPage.keyboardAsked = true;
+        field.blur();
+      }
+      if (document.activeElement !== field) field.focus({preventScroll: true});
     },
 
     // A key pressed in the field that emscripten's SDL hands the game itself, and whose typing it cancels: the
