@@ -335,10 +335,11 @@ async function notes() {
     }
 }
 
-// ---- even pixels: a fixture of single white columns, every fourth, drawn into the game's canvas; on the
+// ---- even pixels: a fixture of single white columns, every seventh, drawn into the game's canvas; on the
 // screenshot each white column's light (its screen pixels' brightness summed over its stretch, in game pixels)
-// should be the same at any scale. Nearest-neighbour scaling at 1.6 draws some one screen pixel wide and some
-// two: a spread of 2.
+// should be the same at any scale. Seven game pixels are no whole number of screen pixels at these scales, so
+// the columns fall at every offset to the screen's pixels. Nearest-neighbour scaling at 1.6 draws some one
+// screen pixel wide and some two, a spread of 2; at 2.25 a spread of 1.5; at 0.8125 it drops columns.
 
 async function evenPixels() {
     const browser = await W.launch();
@@ -353,7 +354,7 @@ async function evenPixels() {
                 const g = c.getContext('2d');
                 const d = g.createImageData(c.width, c.height);
                 for (let i = 0; i < d.data.length; i += 4) {
-                    const v = ((i / 4) % c.width) % 4 === 0 ? 255 : 0;
+                    const v = ((i / 4) % c.width) % 7 === 0 ? 255 : 0;
                     d.data[i] = d.data[i + 1] = d.data[i + 2] = v; d.data[i + 3] = 255;
                 }
                 g.putImageData(d, 0, 0);
@@ -370,8 +371,8 @@ async function evenPixels() {
             const y = Math.floor(top + bh / 2);
             const lights = [];
             let grey = 0;
-            for (let gx = 4; gx < 636; gx += 4) {
-                const a = left + (gx - 1.5) * s; const e = left + (gx + 2.5) * s;
+            for (let gx = 7; gx < 630; gx += 7) {
+                const a = left + (gx - 3) * s; const e = left + (gx + 4) * s;
                 let light = 0;
                 for (let x = Math.floor(a); x < Math.ceil(e); x++) {
                     const v = pic.data[(y * pic.w + x) * 4] / 255;
@@ -382,7 +383,7 @@ async function evenPixels() {
             }
             const spread = Math.max(...lights) / Math.min(...lights);
             const fits = Math.abs(bw - Math.min(w, h * 4 / 3)) < 1 && Math.abs(bh - Math.min(h, w * 3 / 4)) < 1;
-            const even = whole ? spread < 1.02 && grey === 0 : spread < 1.35;
+            const even = whole ? spread < 1.02 && grey === 0 : spread < 1.42;
             W.check(`${w} x ${h} (scale ${s.toFixed(4)}): the largest 4:3 box, no border or padding, every game column as bright as the next${whole ? ', sharp' : ''}`,
                 fits && r.bare && even, `light per column ${Math.min(...lights).toFixed(3)} to ${Math.max(...lights).toFixed(3)} (spread ${spread.toFixed(3)}), ${grey} grey screen pixels`);
         }
