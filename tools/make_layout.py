@@ -92,11 +92,14 @@ def rows():
 
 def targets():
     """What a press can hit on each screen, by name, as its hit test takes it (left, top, right, bottom, edges
-    included): the toolbar, the cup standing and the sheet's labels (a label's picture from x to x + width); the
-    menu's entries; the table's buttons; the manual page's way back. The dice move, so they are not here."""
+    included): the toolbar, the tray, the cup standing and the sheet's labels (a label's picture from x to x +
+    width); the menu's entries; the table's buttons; the manual page's way back. The dice move, so they are not
+    here. The tray takes no press itself: it holds the dice and the cup, and parts the screen for a finger."""
     row = rows()
     cup_x, cup_y = L.CUP_AT
     cup_w, cup_h = L.CUP_STANDING_SIZE
+    tray_x, tray_y = L.TRAY_AT
+    tray_w, tray_h = L.TRAY_SIZE
 
     def label(n):
         w, h = L.UPPER_LABEL_SIZE if n <= 6 else L.LOWER_LABEL_SIZE
@@ -105,6 +108,7 @@ def targets():
 
     return {
         'game': [('toolbar ' + t, L.TOOLBAR[t]) for t in ('Quit', 'Menu', 'New game')] +
+                [('tray', (tray_x, tray_y, tray_x + tray_w - 1, tray_y + tray_h - 1))] +
                 [('cup', (cup_x, cup_y, cup_x + cup_w, cup_y + cup_h))] +
                 [('row %d' % n, label(n)) for n in range(1, 14)],
         'menu': [('menu ' + title, area) for title, area, _picture, _corner in L.MENU_ITEMS],
@@ -273,7 +277,8 @@ def header():
         '// cup standing and the sheet\'s rows 1 to 13 (their labels); the menu\'s entries; the table\'s buttons; the',
         '// manual page\'s way back. The dice move and are not here. Where the pointer is a finger, the browser moves',
         '// a touch that just misses them onto the one it meant; touchReach is how far one reaches where no other',
-        '// lies across the gap.',
+        '// lies across the gap. The tray takes no press: it holds the dice and the cup, and a finger on it goes',
+        '// only to them, one beside it never onto them.',
         'namespace targets {',
     ] + [line for screen, areas in targets().items() for line in
          ['constexpr Area %s[] = {' % screen] + ['    %s, // %s' % (cxx_area(a), name) for name, a in areas] + ['};']] + [

@@ -65,15 +65,26 @@ mergeInto(LibraryManager.library, {
               Math.min(Math.max(Math.floor(y), 0), canvas.height - 1)];
     },
 
-    // The pixel a finger at (x, y) meant to press. On a target it is where it lies. Off every target, where it
-    // lies in the gap between the nearest target and another in line with both (the nearest such other), it
-    // goes to the one whose side of the gap it is on: the gap parts them halfway between its own middle and
-    // the middle of their centres, so that a larger target reaches a little further. Elsewhere a touch within
-    // touchReach of the nearest target goes to it, and one further off stays where it is. A touch that goes
-    // to a target lands on the target's pixel nearest to it.
+    // The pixel a finger at (x, y) meant to press. A target that holds others (the tray, with the dice and the
+    // cup) is a part of the screen of its own: a touch in it goes only to what it holds, and one outside it
+    // only to the targets outside, among which it counts as one. On a target a touch is where it lies. Off
+    // every target, where it lies in the gap between the nearest target and another in line with both (the
+    // nearest such other), it goes to the one whose side of the gap it is on: the gap parts them halfway
+    // between its own middle and the middle of their centres, so that a larger target reaches a little
+    // further. Elsewhere a touch within touchReach of the nearest target goes to it, and one further off
+    // stays where it is. A touch that goes to a target lands on the target's pixel nearest to it, except on
+    // a part of the screen, where it stays where it is.
     aimed: function(x, y) {
-      var boxes = WuxalPage.targets.map(function(a) { return {l: a[0], t: a[1], r: a[2] + 1, b: a[3] + 1}; });
+      var all = WuxalPage.targets.map(function(a) { return {l: a[0], t: a[1], r: a[2] + 1, b: a[3] + 1}; });
       var inside = function(b) { return x >= b.l && x < b.r && y >= b.t && y < b.b; };
+      var holds = function(outer, inner) {
+        return outer !== inner && inner.l >= outer.l && inner.r <= outer.r && inner.t >= outer.t && inner.b <= outer.b;
+      };
+      var part = function(b) { return all.some(function(inner) { return holds(b, inner); }); };
+      var within = all.filter(function(b) { return part(b) && inside(b); })[0];
+      var boxes = all.filter(function(b) {
+        return within ? holds(within, b) : !all.some(function(outer) { return holds(outer, b); });
+      });
       if (!boxes.length || boxes.some(inside)) return WuxalPage.pixel(x, y);
       var away = function(b) {
         return Math.hypot(Math.max(b.l - x, 0, x - b.r), Math.max(b.t - y, 0, y - b.b));
@@ -98,7 +109,7 @@ mergeInto(LibraryManager.library, {
         meant = parted(x, y, 'l', 'r', 't', 'b') || parted(y, x, 't', 'b', 'l', 'r');
       }
       if (!meant && away(a) <= WuxalPage.touchReach) meant = a;
-      if (!meant) return WuxalPage.pixel(x, y);
+      if (!meant || part(meant)) return WuxalPage.pixel(x, y);
       return [Math.min(Math.max(Math.floor(x), meant.l), meant.r - 1),
               Math.min(Math.max(Math.floor(y), meant.t), meant.b - 1)];
     },

@@ -118,12 +118,14 @@ constexpr Area manualBack = {553, 443, 616, 462};
 // cup standing and the sheet's rows 1 to 13 (their labels); the menu's entries; the table's buttons; the
 // manual page's way back. The dice move and are not here. Where the pointer is a finger, the browser moves
 // a touch that just misses them onto the one it meant; touchReach is how far one reaches where no other
-// lies across the gap.
+// lies across the gap. The tray takes no press: it holds the dice and the cup, and a finger on it goes
+// only to them, one beside it never onto them.
 namespace targets {
 constexpr Area game[] = {
     {11, 9, 74, 28}, // toolbar Quit
     {89, 9, 152, 28}, // toolbar Menu
     {168, 9, 257, 28}, // toolbar New game
+    {318, 109, 632, 465}, // tray
     {535, 280, 603, 362}, // cup
     {137, 40, 217, 61}, // row 1
     {137, 64, 217, 85}, // row 2

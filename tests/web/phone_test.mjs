@@ -66,9 +66,9 @@ function aims(targets) {
     return found;
 }
 
-// The game screen's targets in line with each other: the toolbar and the sheet's rows. The cup stands among
-// the dice, which move; what lies in line with it across the tray depends on where they lie.
-const lined = [...aims(L.targets.game.filter((t) => t.name !== 'cup')), ...aims(L.targets.menu), ...aims(L.targets.table)];
+// The game screen's targets in line with each other: the toolbar and the sheet's rows. The tray, with the cup
+// and the dice, is a part of the screen of its own.
+const lined = [...aims(L.targets.game.filter((t) => !['tray', 'cup'].includes(t.name))), ...aims(L.targets.menu), ...aims(L.targets.table)];
 
 // ---- taps 45 % of the way to the next target on a phone held sideways: on every row, toolbar field, menu
 // entry and table button, each in every direction where another lies in line
@@ -303,6 +303,26 @@ async function dragOffAndBack(page, finger, from, to, away) {
     return seen;
 }
 
+// A die dragged by mouse or finger from `from` to `to`, in steps the play field follows; the die is taken by
+// the first step, which must still be on it.
+async function dragDie(page, finger, from, to, steps = 40) {
+    if (finger) {
+        await W.drag(page, from, to, steps);
+    } else {
+        const [x0, y0] = await W.pageXY(page, from);
+        const [x1, y1] = await W.pageXY(page, to);
+        await page.mouse.move(x0 - 1, y0 - 1);
+        await page.mouse.move(x0, y0);
+        await page.mouse.down();
+        for (let i = 1; i <= steps; i++) {
+            await page.mouse.move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+            await W.sleep(20);
+        }
+        await page.mouse.up();
+    }
+    await W.waitStill(page);
+}
+
 async function dragAway(finger) {
     const errors = [];
     const browser = await W.launch({ ...ROOMY, touch: finger });
@@ -332,21 +352,33 @@ async function dragAway(finger) {
             `die 1 showed ${first}; off the canvas ${JSON.stringify(atEdge)}, put down ${JSON.stringify(put)}, after the roll ${JSON.stringify(stays)}`);
 
         // A few pixels beside a target, where the nearest target is only that one: the mouse misses it, the
-        // finger's touch lands on it.
-        const upper = L.targets.game.find((t) => t.name === 'row 3').area;
-        const cup = L.targets.game.find((t) => t.name === 'cup').area;
+        // finger's touch lands on it. On the tray, the dice all kept, in line with row 10 and the cup and nearer
+        // the row, a touch stays on the tray, where it presses nothing.
+        const area = (name) => L.targets.game.find((t) => t.name === name).area;
+        const [upper, cup, tray, lower] = ['row 3', 'cup', 'tray', 'row 10'].map(area);
+        const unchanged = (was, now) => sameScreen(now, was);
+        // Dice 2 to 5 lifted into the upper part side by side, each to the left of where it lies or less than
+        // 3 pixels a step to the right of it (a faster move to the right is not followed).
+        const keepAll = async () => {
+            for (const [i, x] of [[2, 350], [5, 400], [3, 450], [4, 500]]) {
+                const [dx, dy] = L.die.landings[i - 1];
+                await dragDie(page, finger, [dx + L.die.size / 2, dy + L.die.size / 2], [x, 140]);
+            }
+        };
         const beside = [
-            ['4 pixels below the cup', [(cup[0] + cup[2]) >> 1, cup[3] + 4], (s) => W.rollsLeft(s) === 0],
-            ['4 pixels left of row 3', [upper[0] - 4, (upper[1] + upper[3]) >> 1], (s) => sheet(s, empty)[2] !== ''],
+            ['4 pixels below the cup', [(cup[0] + cup[2]) >> 1, cup[3] + 4], (was, now) => W.rollsLeft(now) === 0],
+            ['on the tray beside row 10, the dice kept', [tray[0] + 7, (lower[1] + lower[3]) >> 1], unchanged, keepAll],
+            ['4 pixels left of row 3', [upper[0] - 4, (upper[1] + upper[3]) >> 1], (was, now) => sheet(now, empty)[2] !== ''],
         ];
         const faults = [];
-        for (const [what, at, hit] of beside) {
+        for (const [what, at, fingerSees, before] of beside) {
+            if (before) await before();
             const was = await W.canvasPicture(page);
             const now = await act(page, pressed, at);
-            if (finger ? !hit(now) : !sameScreen(now, was)) faults.push(`${what}: ${finger ? 'missed' : 'the screen changed'}`);
+            if (!(finger ? fingerSees : unchanged)(was, now)) faults.push(`${what}: not what the ${how} should do there`);
         }
-        W.check(finger ? 'a finger a few pixels beside a row or the cup presses it' : 'a mouse a few pixels beside a row or the cup misses it, as designed',
-            faults.length === 0, faults.join('; '));
+        W.check(finger ? 'a finger a few pixels beside a row or the cup presses it, and one on the tray beside a row does not' :
+            'a mouse a few pixels beside a row or the cup misses it, as designed', faults.length === 0, faults.join('; '));
     } catch (e) {
         W.check(`the drag by ${how} runs to its end`, false, e.message.split('\n')[0]);
     } finally {
