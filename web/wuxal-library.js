@@ -77,8 +77,11 @@ mergeInto(LibraryManager.library, {
     aimed: function(x, y) {
       var all = WuxalPage.targets.map(function(a) { return {l: a[0], t: a[1], r: a[2] + 1, b: a[3] + 1}; });
       var inside = function(b) { return x >= b.l && x < b.r && y >= b.t && y < b.b; };
+      // Whether outer holds inner and more (two dice may lie on one spot).
       var holds = function(outer, inner) {
-        return outer !== inner && inner.l >= outer.l && inner.r <= outer.r && inner.t >= outer.t && inner.b <= outer.b;
+        var size = function(b) { return (b.r - b.l) * (b.b - b.t); };
+        return inner.l >= outer.l && inner.r <= outer.r && inner.t >= outer.t && inner.b <= outer.b &&
+          size(outer) > size(inner);
       };
       var part = function(b) { return all.some(function(inner) { return holds(b, inner); }); };
       var within = all.filter(function(b) { return part(b) && inside(b); })[0];
