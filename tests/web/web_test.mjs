@@ -17,8 +17,10 @@ fs.mkdirSync(canvasShots, { recursive: true });
 const DEFAULTS = fs.readFileSync(path.join(W.ROOT, 'tests/data/defaults.conf'));
 const R = L.record;
 
-// A page screenshot for people (the whole page, as a visitor sees it) and the canvas's own pixels.
+// A page screenshot for people (the whole page, as a visitor sees it) and the canvas's own pixels. A note of the
+// page's (as that the game is ready offline, on a first visit) is cleared first: the pictures show the game.
 async function shoot(page, name, { canvas = true } = {}) {
+    await page.evaluate(() => { if (window.Module && Module.onNote) Module.onNote(''); });
     await page.screenshot({ path: path.join(shots, `${name}.png`) });
     if (canvas) W.writePng(path.join(canvasShots, `${name}.png`), await W.canvasPicture(page));
 }
