@@ -1,6 +1,6 @@
-// The web build's figures: what a first visit downloads, the time to the first frame, the CPU time of a roll
-// and of a change of screen beyond their pauses, and the page's CPU and wake-ups while idle. Prints tables,
-// judges nothing. Run by scripts/bench-web.
+// The web build's figures: what a first visit downloads, the time to the first frame and to the first paint on
+// a slow line, the CPU time of a roll and of a change of screen beyond their pauses, and the page's CPU and
+// wake-ups while idle. Prints tables, judges nothing. Run by scripts/bench-web.
 // Usage: node bench.mjs URL SITE-FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -88,7 +88,31 @@ async function metrics(cdp) {
     return { task: get('TaskDuration'), script: get('ScriptDuration') };
 }
 
-// ---- first visit: the files and the first frame
+// ---- first visit: the files, the first frame, and the first paint on a slow line
+
+// The page's first paint (the loading bar) on a line of 1.5 Mbit/s with 40 ms latency, first visits: the median.
+async function slowFirstPaints() {
+    const browser = await W.launch();
+    const paints = [];
+    try {
+        for (let i = 0; i < LOADS; i++) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            const cdp = await page.createCDPSession();
+            await cdp.send('Network.enable');
+            const rate = 1.5e6 / 8;
+            await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: rate, uploadThroughput: rate });
+            await page.goto(url, { waitUntil: 'domcontentloaded' });
+            await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, { timeout: 10000 });
+            paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+            await context.close();
+        }
+    } finally {
+        await W.close(browser);
+    }
+    console.log(`\nFirst paint at 1.5 Mbit/s: ${LOADS} first visits, median ${f1(median(paints))} ms, least ${f1(Math.min(...paints))}, most ${f1(Math.max(...paints))}`);
+    return median(paints);
+}
 async function firstVisits() {
     const browser = await W.launch();
     const loads = [];
@@ -128,7 +152,7 @@ async function firstVisits() {
     row('median ms', 'least ms', 'most ms', 'last file in, median ms');
     row('---:', '---:', '---:', '---:');
     row(f1(median(frames)), f1(Math.min(...frames)), f1(Math.max(...frames)), f1(median(loads.map((x) => x[1]))));
-    return { gz, firstFrame: median(frames) };
+    return { gz, firstFrame: median(frames), firstPaint: await slowFirstPaints() };
 }
 
 // ---- the floor of a frame in this browser: a bare page that puts as many pictures on a 640 x 480 canvas as a
@@ -295,6 +319,7 @@ row('figure', 'measured', 'goal');
 row('---', '---:', '---:');
 row('first visit, gzipped', `${(visits.gz / 1e6).toFixed(2)} MB`, '<= 3 MB');
 row('first frame after navigation', `${f1(visits.firstFrame)} ms`, '<= 1500 ms');
+row('first paint at 1.5 Mbit/s', `${f1(visits.firstPaint)} ms`, '<= 300 ms');
 for (const [k, what] of [['task', 'main thread busy'], ['main', 'main thread CPU']]) {
     row(`roll: ${what} / pauses`, `${f1(100 * w[k].roll)} %`, '<= 9 %');
     row(`roll: ${what}, against the bare page's`, `${(w[k].roll / w[k].bare).toFixed(2)} times`, '<= 1.3 times');

@@ -107,8 +107,9 @@ async function slowLine() {
                 if (pic.data[i] + pic.data[i + 1] + pic.data[i + 2] > 150) lit++;
             }
         }
-        W.check('at 1.5 Mbit/s the loading bar is painted within 300 ms and shows the share coming in',
-            paint <= 300 && lit > 0 && later > first && later < 100 && errors.length === 0,
+        // The time of the first paint is a figure (scripts/bench-web has it against its goal), not a check.
+        W.check('at 1.5 Mbit/s the loading bar is painted while the game comes in and shows the share coming in',
+            lit > 0 && later > first && later < 100 && errors.length === 0,
             `first paint at ${paint.toFixed(0)} ms, ${lit} bright pixels on the bar, ${first} % then ${later} % 1.5 s later ${errorsOf(errors)}`);
     } finally {
         await W.close(browser);

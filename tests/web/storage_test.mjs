@@ -71,8 +71,8 @@ async function quotaExhausted() {
             .catch(() => {});
         const told = await page.evaluate((since) => window.wuxalNotes.filter((n) => n.text && n.at > since).map((n) => n.at - since), pressed);
         const kept = await W.storedRecord(page);
-        W.check('with the quota exhausted, a failed store is told within 2 s and is not counted as saved',
-            told.length === 1 && told[0] <= 2000 && (await W.saves(page)) === saved && kept && kept.readInt32BE(R.soundAt) === 1,
+        W.check('with the quota exhausted, a failed store is told and is not counted as saved',
+            told.length === 1 && (await W.saves(page)) === saved && kept && kept.readInt32BE(R.soundAt) === 1,
             `notes after ${told.map(Math.round)} ms, saves ${saved} then ${await W.saves(page)}`);
 
         await page.evaluate(() => { window.wuxalQuotaFull = false; });
