@@ -32,6 +32,7 @@ MADE_BY_ALL = ('Made by tools/make_layout.py from tools/media/layout.py and its 
 TAG_BYTES = 32
 ENTRIES = 10                    # table entries: 0 to 8 shown, 9 the spare
 CELLS = 32                      # letter-code cells of a name
+MOVED_CELLS = 21                # the cells, from 0, that move down with their entry when a score enters
 INT_BYTES = 4
 
 # The designed pauses, in ms. A roll shakes the cup SHAKE_ROUNDS times SHAKE_FRAMES frames left and as many
@@ -59,7 +60,7 @@ def record():
     music_at = sound_at + INT_BYTES
     return {'size': music_at + INT_BYTES, 'tagBytes': TAG_BYTES, 'entries': ENTRIES, 'cells': CELLS,
             'intBytes': INT_BYTES, 'namesAt': names_at, 'nameBytes': name_bytes, 'scoresAt': scores_at,
-            'soundAt': sound_at, 'musicAt': music_at}
+            'soundAt': sound_at, 'musicAt': music_at, 'movedCells': MOVED_CELLS}
 
 
 def pauses():
@@ -294,6 +295,8 @@ def header():
         '// Table entries 0 to 8 are shown, 9 is the spare; each name has cells letter codes.',
         'constexpr int entries = %d;' % r['entries'],
         'constexpr int cells = %d;' % r['cells'],
+        '// A score entering the table moves the entries below down with their first movedCells cells.',
+        'constexpr int movedCells = %d;' % r['movedCells'],
         'constexpr int intBytes = %d;' % r['intBytes'],
         'constexpr int namesAt = %d;' % r['namesAt'],
         'constexpr int nameBytes = %d;' % r['nameBytes'],

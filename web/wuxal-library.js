@@ -243,6 +243,8 @@ mergeInto(LibraryManager.library, {
       WuxalPage.nameArea = area;
       WuxalPage.nameCells = cells;
       if (!field) {
+        // A score has entered the table: now there is something the browser should not evict.
+        WuxalPage.keepScores();
         field = document.createElement('input');
         field.type = 'text';
         field.id = 'wuxal-name';

@@ -168,6 +168,8 @@ constexpr int tagBytes = 32;
 // Table entries 0 to 8 are shown, 9 is the spare; each name has cells letter codes.
 constexpr int entries = 10;
 constexpr int cells = 32;
+// A score entering the table moves the entries below down with their first movedCells cells.
+constexpr int movedCells = 21;
 constexpr int intBytes = 4;
 constexpr int namesAt = 32;
 constexpr int nameBytes = 128;

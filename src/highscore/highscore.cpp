@@ -12,7 +12,7 @@ namespace {
 
 const int gezeigteZeilen = 9;    /* rows 0..8 */
 const int gezeigteZellen = layout::tableNameCells; /* name cells shown, from 0 */
-const int verschobeneZellen = 21; /* cells 0..20 move with their entry */
+const int verschobeneZellen = layout::record::movedCells; /* cells that move with their entry */
 const int leer = 26;             /* blank glyph and letter code */
 const int punkt = 27;
 const int strich = 28;           /* underscore, also the cursor */

@@ -58,13 +58,13 @@ function sheetAddsUp(screen, empty) {
     return { rows, totals: t, ok: !rows.includes(null) && wrong.length === 0, wrong: wrong.map((k) => `${k} shows ${t[k]}, not ${want[k]}`) };
 }
 
-// The default record with a new score in row 0 (entering it blanks the row's 21 name cells; the fresh rows
+// The default record with a new score in row 0 (entering it blanks the row's moved name cells; the fresh rows
 // below are all alike, so moving them down leaves their bytes as they were), a name and the sound switch.
 function record({ score, name = [], sound = 1 }) {
     const r = Buffer.from(DEFAULTS);
     if (score !== undefined) {
         r.writeInt32BE(score, R.scoresAt);
-        for (let c = 0; c <= 20; c++) r.writeInt32BE(26, R.namesAt + R.intBytes * c);
+        for (let c = 0; c < R.movedCells; c++) r.writeInt32BE(26, R.namesAt + R.intBytes * c);
     }
     name.forEach((code, c) => r.writeInt32BE(code, R.namesAt + R.intBytes * c));
     r.writeInt32BE(sound, R.soundAt);
@@ -90,6 +90,12 @@ async function mouseGame() {
     let final = null;
     try {
         const page = await W.openPage(browser, errors);
+        // Counts the page's requests that the browser keep its storage (navigator.storage.persist).
+        await page.evaluateOnNewDocument(() => {
+            window.wuxalPersistAsked = 0;
+            const persist = StorageManager.prototype.persist;
+            StorageManager.prototype.persist = function () { window.wuxalPersistAsked++; return persist.call(this); };
+        });
         await page.goto(url, { waitUntil: 'domcontentloaded' });
         const early = await W.state(page);
         await W.waitRunning(page);
@@ -128,6 +134,7 @@ async function mouseGame() {
         const faults = [];
         let grand = 0;
         let lastDice = [];
+        let askedBefore = null;
         for (let n = 1; n <= 13; n++) {
             screen = await act(page, W.press, P.cup);
             const dice = diceAfterRoll(screen);
@@ -136,6 +143,7 @@ async function mouseGame() {
             if (n === 7) await shoot(page, 'game');
             if (n === 13) {
                 saved = await W.saves(page);
+                askedBefore = await page.evaluate(() => window.wuxalPersistAsked);
                 await W.press(page, row(n));
                 break;
             }
@@ -158,6 +166,9 @@ async function mouseGame() {
         let top = W.tableRow(screen, 0);
         W.check('the game ends on the table with the final score in row 0, saved', top.score === final &&
             (await W.storedRecord(page))?.equals(record({ score: final, sound: 0 })), `row 0 shows ${JSON.stringify(top)}, the sheet made ${final}`);
+        const asked = await page.evaluate(() => window.wuxalPersistAsked);
+        W.check('the page asks the browser to keep its storage once a score has entered the table, and only then',
+            askedBefore === 0 && asked === 1, `asked ${askedBefore} times before the game over, ${asked} after`);
 
         // The name: W, u, X typed; a press beside the buttons saves it.
         await page.keyboard.down('Shift');
