@@ -21,6 +21,10 @@ export function check(what, ok, detail = '') {
     console.log(`${ok ? 'ok' : 'FAILED'}: ${what}${detail ? ` (${detail})` : ''}`);
     return ok;
 }
+// The check that a page had no page errors and no console errors (openPage gathers them).
+export function errorsCheck(what, errors) {
+    return check(`${what}: no page errors and no console errors`, errors.length === 0, errors.slice(0, 5).join('; '));
+}
 export function summary(what) {
     console.log(`${what}: ${passed} passed, ${failed} failed`);
     return failed === 0;
@@ -352,6 +356,19 @@ export function dieValue(screen, [x, y]) {
 }
 
 // The rolls left, from the digit above the tray.
+// A die near `at` (within 4 pixels: the finger's last move is rounded to the game's pixels): its place and value.
+export function findDie(screen, [x, y]) {
+    for (let r = 0; r <= 4; r++) {
+        for (let dy = -r; dy <= r; dy++) {
+            for (let dx = -r; dx <= r; dx++) {
+                const v = dieValue(screen, [x + dx, y + dy]);
+                if (v !== null) return { at: [x + dx, y + dy], value: v };
+            }
+        }
+    }
+    return null;
+}
+
 export function rollsLeft(screen) {
     const r = recognise(screen, L.rollsDigitAt[0], L.rollsDigitAt[1], gamePictures().plateDigits);
     return r === null ? null : Number(r);

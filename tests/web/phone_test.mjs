@@ -18,28 +18,11 @@ async function act(page, how, at) {
     return W.canvasPicture(page);
 }
 
-function errorsCheck(what, errors) {
-    W.check(`${what}: no page errors and no console errors`, errors.length === 0, errors.slice(0, 5).join('; '));
-}
-
 const onGame = (screen) => W.rollsLeft(screen) !== null;
 const onMenu = (screen) => W.switchOn(screen, 0) !== null && W.switchOn(screen, 1) !== null;
 const onTable = (screen) => typeof W.tableRow(screen, 0).score === 'number';
 const sheet = (screen, empty) => [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13].map((n) => W.rowValue(screen, empty, n));
 const sameScreen = (a, b) => a.data.equals(b.data);
-
-// A die near `at` (within 4 pixels: the finger's last move is rounded to the game's pixels): its place and value.
-function findDie(screen, [x, y]) {
-    for (let r = 0; r <= 4; r++) {
-        for (let dy = -r; dy <= r; dy++) {
-            for (let dx = -r; dx <= r; dx++) {
-                const v = W.dieValue(screen, [x + dx, y + dy]);
-                if (v !== null) return { at: [x + dx, y + dy], value: v };
-            }
-        }
-    }
-    return null;
-}
 
 // ---- where a tap 45 % of the way to the next target lies
 
@@ -175,7 +158,7 @@ async function nearMisses() {
     } catch (e) {
         W.check('the near misses run to their end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('near misses', errors);
+        W.errorsCheck('near misses', errors);
         await W.close(browser);
     }
 }
@@ -229,7 +212,7 @@ async function phoneKeyboard() {
     } catch (e) {
         W.check('the phone\'s keyboard game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('phone keyboard', errors);
+        W.errorsCheck('phone keyboard', errors);
         await W.close(browser);
     }
 }
@@ -259,7 +242,7 @@ async function turnedDuringRoll() {
     } catch (e) {
         W.check('the turned phone runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('turned phone', errors);
+        W.errorsCheck('turned phone', errors);
         await W.close(browser);
     }
 }
@@ -342,11 +325,11 @@ async function dragAway(finger) {
         const to = [grip[0], grip[1] - 125];
         const keptAt = [to[0] - 10, to[1] - 10];
         const edge = [L.die.corners[2], grip[1] - 10];
-        const atEdge = await dragOffAndBack(page, finger, grip, to, async () => findDie(await W.canvasPicture(page), edge));
+        const atEdge = await dragOffAndBack(page, finger, grip, to, async () => W.findDie(await W.canvasPicture(page), edge));
         screen = await W.canvasPicture(page);
-        const put = findDie(screen, keptAt);
+        const put = W.findDie(screen, keptAt);
         screen = await act(page, pressed, P.cup);
-        const stays = findDie(screen, keptAt);
+        const stays = W.findDie(screen, keptAt);
         W.check(`a die dragged by ${how} off the canvas follows to its edge, comes back and is kept through the next roll`,
             first !== null && atEdge?.value === first && put?.value === first && stays?.value === first,
             `die 1 showed ${first}; off the canvas ${JSON.stringify(atEdge)}, put down ${JSON.stringify(put)}, after the roll ${JSON.stringify(stays)}`);
@@ -382,7 +365,7 @@ async function dragAway(finger) {
     } catch (e) {
         W.check(`the drag by ${how} runs to its end`, false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck(`drag by ${how}`, errors);
+        W.errorsCheck(`drag by ${how}`, errors);
         await W.close(browser);
     }
 }

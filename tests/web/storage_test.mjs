@@ -36,10 +36,6 @@ async function settle(page, how, at) {
     await W.waitStill(page);
 }
 
-function errorsCheck(what, errors) {
-    W.check(`${what}: no page errors and no console errors`, errors.length === 0, errors.slice(0, 5).join('; '));
-}
-
 // The quota runs out between two saves: the player hears of it within 2 s, and once there is room again the
 // next save brings IndexedDB the whole record, the save that failed included. Chromium's quota override
 // (Storage.overrideQuotaForOrigin) does not hold IndexedDB's writes back (measured: 5 MB stored under a quota
@@ -83,7 +79,7 @@ async function quotaExhausted() {
         W.check('with room again, the next save stores both switches, the one that failed included',
             stored && stored.readInt32BE(R.soundAt) === 0 && stored.readInt32BE(R.musicAt) === 0,
             stored ? `sound ${stored.readInt32BE(R.soundAt)}, music ${stored.readInt32BE(R.musicAt)}` : 'no record');
-        errorsCheck('a store refused for its quota', errors);
+        W.errorsCheck('a store refused for its quota', errors);
     } finally {
         await W.close(browser);
     }
@@ -113,7 +109,7 @@ async function storageFails() {
             W.check(`${what}: the game plays (the sound switch turns off) and says once that scores are not kept`,
                 W.switchOn(before, 0) && !W.switchOn(after, 0) && said.length === 1 && /not kept/.test(said[0]),
                 `switch ${W.switchOn(before, 0)} then ${W.switchOn(after, 0)}, notes ${JSON.stringify(said)}`);
-            errorsCheck(what, errors);
+            W.errorsCheck(what, errors);
         } finally {
             await W.close(browser);
         }
@@ -145,7 +141,7 @@ async function twoTabs() {
         await second.bringToFront();
         await W.waitRunning(second);
         W.check('the waiting tab starts once the game in the other has ended', (await W.state(first)) === 'ended');
-        errorsCheck('two tabs', errors);
+        W.errorsCheck('two tabs', errors);
     } finally {
         await W.close(browser);
     }
@@ -181,7 +177,7 @@ async function hiddenPage() {
         await W.waitStill(page, { quiet: 700 });
         const took = (await page.evaluate(() => performance.now())) - start - 700;
         W.check('in view again, a roll keeps its pauses', took >= L.pauses.roll * 0.9, `${Math.round(took)} ms`);
-        errorsCheck('a hidden page', errors);
+        W.errorsCheck('a hidden page', errors);
     } finally {
         await W.close(browser);
     }

@@ -71,10 +71,6 @@ function record({ score, name = [], sound = 1 }) {
     return r;
 }
 
-function errorsCheck(what, errors) {
-    W.check(`${what}: no page errors and no console errors`, errors.length === 0, errors.slice(0, 5).join('; '));
-}
-
 // The start of a game as the canvas shows it: the dice standing at their starts, three rolls, an empty sheet.
 function isStartScreen(screen, empty) {
     const dice = L.die.starts.map((at) => W.dieValue(screen, at));
@@ -220,7 +216,7 @@ async function mouseGame() {
     } catch (e) {
         W.check('the mouse game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('mouse game', errors);
+        W.errorsCheck('mouse game', errors);
         await W.close(browser);
     }
     return final;
@@ -246,9 +242,9 @@ async function touchGame() {
         await W.drag(page, grip, to);
         await W.waitStill(page);
         screen = await W.canvasPicture(page);
-        const lifted = findDie(screen, keptAt);
+        const lifted = W.findDie(screen, keptAt);
         screen = await act(page, W.tap, P.cup);
-        const stays = findDie(screen, keptAt);
+        const stays = W.findDie(screen, keptAt);
         const second = diceAfterRoll(screen, { 1: stays ? stays.at : keptAt });
         W.check('a die dragged by finger into the upper part keeps its face through the next roll',
             first[0] !== null && lifted && stays && lifted.value === first[0] && stays.value === first[0] &&
@@ -291,22 +287,9 @@ async function touchGame() {
     } catch (e) {
         W.check('the touch game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('touch game', errors);
+        W.errorsCheck('touch game', errors);
         await W.close(browser);
     }
-}
-
-// A die near `at` (within 4 pixels: the finger's last move is rounded to the game's pixels): its place and value.
-function findDie(screen, [x, y]) {
-    for (let r = 0; r <= 4; r++) {
-        for (let dy = -r; dy <= r; dy++) {
-            for (let dx = -r; dx <= r; dx++) {
-                const v = W.dieValue(screen, [x + dx, y + dy]);
-                if (v !== null) return { at: [x + dx, y + dy], value: v };
-            }
-        }
-    }
-    return null;
 }
 
 // ---- sound: the output opens at the player's first gesture, with the tune and the effects, and the music
@@ -356,7 +339,7 @@ async function soundOutput() {
     } catch (e) {
         W.check('the sound game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('sound', errors);
+        W.errorsCheck('sound', errors);
         await W.close(browser);
     }
 }
@@ -468,7 +451,7 @@ async function pictures() {
     } catch (e) {
         W.check('the pictures game runs to its end', false, e.message.split('\n')[0]);
     } finally {
-        errorsCheck('pictures', errors);
+        W.errorsCheck('pictures', errors);
         await W.close(browser);
     }
 }
