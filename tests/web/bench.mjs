@@ -11,6 +11,7 @@ const [url, site] = process.argv.slice(2);
 const L = W.L;
 const P = L.press;
 const LOADS = 7;
+const SLOW_LOADS = 3;
 const ROLLS = 6;
 const CHANGES = 4;
 const IDLE_S = 10;
@@ -90,12 +91,13 @@ async function metrics(cdp) {
 
 // ---- first visit: the files, the first frame, and the first paint on a slow line
 
-// The page's first paint (the loading bar) on a line of 1.5 Mbit/s with 40 ms latency, first visits: the median.
+// The page's first paint on a line of 1.5 Mbit/s with 40 ms latency, first visits: the median. A page that
+// paints nothing before the game's first picture paints after its whole download.
 async function slowFirstPaints() {
     const browser = await W.launch();
     const paints = [];
     try {
-        for (let i = 0; i < LOADS; i++) {
+        for (let i = 0; i < SLOW_LOADS; i++) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
             const cdp = await page.createCDPSession();
@@ -103,14 +105,14 @@ async function slowFirstPaints() {
             const rate = 1.5e6 / 8;
             await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: rate, uploadThroughput: rate });
             await page.goto(url, { waitUntil: 'domcontentloaded' });
-            await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, { timeout: 10000 });
+            await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, { timeout: 90000 });
             paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
             await context.close();
         }
     } finally {
         await W.close(browser);
     }
-    console.log(`\nFirst paint at 1.5 Mbit/s: ${LOADS} first visits, median ${f1(median(paints))} ms, least ${f1(Math.min(...paints))}, most ${f1(Math.max(...paints))}`);
+    console.log(`\nFirst paint at 1.5 Mbit/s: ${SLOW_LOADS} first visits, median ${f1(median(paints))} ms, least ${f1(Math.min(...paints))}, most ${f1(Math.max(...paints))}`);
     return median(paints);
 }
 async function firstVisits() {
